@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+
+#include "platform/ObjectRemap.h"
+#include "platform/Routine.h"
+
+namespace ravenmark {
+
+class GameObject;
+class Transform;
+
+// A behaviour attached to a scene object. The engine calls the hooks:
+// Awake when the component is created (also on an inactive object), OnEnable
+// and OnDisable as its object is shown and hidden, Start once before its first
+// Update, Update every frame with the scaled frame time, OnDestroy when it is
+// destroyed. Routines started on a component end when it is hidden or destroyed.
+class Component {
+  public:
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*deltaTime*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Instancing: a copy of this component for a copied object, and the fix-up
+    // of its references into the copied tree.
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    virtual void RemapReferences(const ObjectRemap& /*remap*/) {}
+
+  protected:
+    Component() = default;
+    Component(const Component&) = default;
+    Component& operator=(const Component&) = default;
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+};
+
+// Base for concrete components: copying is the class's own copy constructor.
+template <typename Derived, typename Base = Component>
+class ComponentOf : public Base {
+  public:
+    using Base::Base;
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace ravenmark

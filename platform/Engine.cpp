@@ -1,0 +1,61 @@
+#include "platform/Engine.h"
+
+#include <stdexcept>
+
+namespace ravenmark {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineServices services) : services_(std::move(services)) {
+    previous_ = g_engine;
+    previousScheduler_ = Scheduler::Current();
+    g_engine = this;
+    Scheduler::SetCurrent(&scheduler_);
+    scheduler_.SetLog(&log_);
+    scene_ = std::make_unique<Scene>();
+    scene_->onComponentDestroyed = [this](Component* c) { scheduler_.StopAll(c); };
+    scene_->onObjectDestroyed = [this](GameObject* o) { tweens_.KillAll(o); };
+}
+
+Engine::~Engine() {
+    scheduler_.StopEverything();
+    scene_.reset();
+    g_engine = previous_;
+    Scheduler::SetCurrent(previousScheduler_);
+}
+
+Engine& Engine::Current() {
+    if (!g_engine) throw std::logic_error("no engine is running");
+    return *g_engine;
+}
+
+bool Engine::HasCurrent() {
+    return g_engine != nullptr;
+}
+
+void Engine::Frame(float realDeltaTime) {
+    time_.unscaledDeltaTime = realDeltaTime;
+    time_.deltaTime = realDeltaTime * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.realtimeSinceStartup += realDeltaTime;
+    ++time_.frameCount;
+    scheduler_.BeginFrame(time_.frameCount, time_.time, time_.realtimeSinceStartup);
+    scene_->RunStarts();
+    scene_->RunUpdates(time_.deltaTime);
+    scheduler_.Tick();
+    tweens_.Update(time_.deltaTime);
+    scene_->CollectDestroyed();
+}
+
+void Engine::Pause(bool paused) {
+    scene_->BroadcastPause(paused);
+}
+
+void Engine::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    scene_->BroadcastQuit();
+}
+
+}  // namespace ravenmark

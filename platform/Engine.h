@@ -1,0 +1,83 @@
+#pragma once
+// The engine the game runs in: the scene, the routine scheduler, tweens, the
+// clocks, and the outside services. The headless engine and the desktop front
+// end both drive it through Frame(); only their services differ.
+#include <functional>
+#include <memory>
+
+#include "platform/Audio.h"
+#include "platform/Display.h"
+#include "platform/Guid.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/WallClock.h"
+
+namespace ravenmark {
+
+struct EngineServices {
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<GuidSource> guids;
+    std::unique_ptr<WallClock> clock;
+    std::unique_ptr<Audio> audio;
+};
+
+class Engine {
+  public:
+    // The engine becomes the current one until it is destroyed.
+    explicit Engine(EngineServices services);
+    virtual ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Scene& scene() { return *scene_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return tweens_; }
+    Time& time() { return time_; }
+    Display& display() { return display_; }
+    DebugLog& log() { return log_; }
+
+    Preferences& preferences() { return *services_.preferences; }
+    Resources& resources() { return *services_.resources; }
+    RandomSource& random() { return *services_.random; }
+    GuidSource& guids() { return *services_.guids; }
+    WallClock& clock() { return *services_.clock; }
+    Audio& audio() { return *services_.audio; }
+    void SetRandom(std::unique_ptr<RandomSource> random) { services_.random = std::move(random); }
+
+    // One frame: the clocks advance by `realDeltaTime` (scaled by the time
+    // scale), then components start, update, routines resume, tweens step and
+    // destroyed objects are freed.
+    void Frame(float realDeltaTime);
+
+    // The application's life: pause or resume (focus lost, minimised) and quit.
+    void Pause(bool paused);
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    // The scene reload the game asks for ("restart"); the driver rebuilds it.
+    std::function<void()> onReloadScene;
+
+  private:
+    EngineServices services_;
+    Scheduler scheduler_;
+    TweenManager tweens_;
+    Time time_;
+    Display display_;
+    DebugLog log_;
+    std::unique_ptr<Scene> scene_;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+    Scheduler* previousScheduler_ = nullptr;
+};
+
+}  // namespace ravenmark

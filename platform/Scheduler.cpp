@@ -1,0 +1,178 @@
+#include "platform/Scheduler.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace ravenmark {
+namespace {
+Scheduler* g_current = nullptr;
+// Accumulated frame times are doubles; a wait of 0.4 s stepped in 0.1 s frames
+// must end on the fourth frame, not the fifth.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+Scheduler* Scheduler::Current() {
+    return g_current;
+}
+void Scheduler::SetCurrent(Scheduler* scheduler) {
+    g_current = scheduler;
+}
+
+void Scheduler::Log(const std::string& line) {
+    if (log_) log_->Write(line);
+}
+
+Scheduler::~Scheduler() {
+    const bool rethrow = rethrowErrors;
+    rethrowErrors = false;
+    StopEverything();
+    rethrowErrors = rethrow;
+    if (g_current == this) g_current = nullptr;
+}
+
+RoutineTask* Scheduler::Find(uint64_t id) const {
+    auto it = tasks_.find(id);
+    return it == tasks_.end() ? nullptr : it->second.get();
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+    const RoutineTask* task = Find(handle.id);
+    return task && !task->done;
+}
+
+RoutineHandle Scheduler::Start(const void* owner, Routine routine) {
+    if (!routine.valid()) return {};
+    auto task = std::make_unique<RoutineTask>();
+    task->id = nextId_++;
+    task->owner = owner;
+    task->root = routine.release();
+    task->root.promise().task = task.get();
+    task->leaf = task->root;
+    const uint64_t id = task->id;
+    RoutineTask& ref = *task;
+    tasks_.emplace(id, std::move(task));
+    order_.push_back(id);
+    Resume(ref);
+    return RoutineHandle{id};
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    RoutineTask* task = Find(handle.id);
+    if (!task || task->done) return;
+    if (task->running) {
+        // A routine that stops itself (or an ancestor of the running frame)
+        // goes on to its next wait and is cleaned up there.
+        task->stopRequested = true;
+        return;
+    }
+    task->done = true;
+    Destroy(task->id);
+}
+
+void Scheduler::StopAll(const void* owner) {
+    std::vector<uint64_t> ids;
+    for (uint64_t id : order_) {
+        const RoutineTask* task = Find(id);
+        if (task && task->owner == owner) ids.push_back(id);
+    }
+    for (uint64_t id : ids)
+        Stop(RoutineHandle{id});
+}
+
+void Scheduler::StopEverything() {
+    std::vector<uint64_t> ids = order_;
+    for (uint64_t id : ids)
+        Stop(RoutineHandle{id});
+}
+
+bool Scheduler::Ready(const RoutineTask& task) const {
+    const WaitState& w = task.wait;
+    switch (w.kind) {
+        case WaitKind::None:
+            return true;
+        case WaitKind::NextFrame:
+            return frame_ > w.sinceFrame;
+        case WaitKind::ScaledSeconds:
+            return frame_ > w.sinceFrame && scaledTime_ >= w.until - kTimeTolerance;
+        case WaitKind::RealSeconds:
+            return frame_ > w.sinceFrame && realTime_ >= w.until - kTimeTolerance;
+        case WaitKind::Predicate:
+            return frame_ > w.sinceFrame && w.predicate();
+        case WaitKind::OtherRoutine:
+            return !IsRunning(w.other);
+    }
+    return false;
+}
+
+void Scheduler::Resume(RoutineTask& task) {
+    task.wait = WaitState{};
+    task.running = true;
+    task.leaf.resume();
+    task.running = false;
+    if (task.done) {
+        Finish(task);
+    } else if (task.stopRequested) {
+        task.done = true;
+        Destroy(task.id);
+    }
+}
+
+void Scheduler::Finish(RoutineTask& task) {
+    const uint64_t id = task.id;
+    std::exception_ptr error = task.error;
+    std::vector<uint64_t> waiters;
+    for (uint64_t other : order_) {
+        const RoutineTask* t = Find(other);
+        if (t && !t->done && !t->running && t->wait.kind == WaitKind::OtherRoutine &&
+            t->wait.other.id == id) {
+            waiters.push_back(other);
+        }
+    }
+    Destroy(id);
+    if (error) {
+        std::string what = "unknown error";
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        if (log_) log_->Write("routine error: " + what);
+        if (rethrowErrors) std::rethrow_exception(error);
+    }
+    // A routine waiting for this one goes on in the same frame.
+    for (uint64_t waiter : waiters) {
+        RoutineTask* t = Find(waiter);
+        if (t && !t->done && !t->running && Ready(*t)) Resume(*t);
+    }
+}
+
+void Scheduler::Destroy(uint64_t id) {
+    auto it = tasks_.find(id);
+    if (it == tasks_.end()) return;
+    std::unique_ptr<RoutineTask> task = std::move(it->second);
+    tasks_.erase(it);
+    // Destroying the root frame destroys the nested frames it holds; their
+    // destructors may stop or start other routines, so the task is gone first.
+    if (task->root) task->root.destroy();
+}
+
+void Scheduler::BeginFrame(uint64_t frame, double scaledTime, double realTime) {
+    frame_ = frame;
+    scaledTime_ = scaledTime;
+    realTime_ = realTime;
+}
+
+void Scheduler::Tick() {
+    order_.erase(std::remove_if(order_.begin(), order_.end(), [this](uint64_t id) { return !Find(id); }),
+                 order_.end());
+    const std::vector<uint64_t> snapshot = order_;
+    for (uint64_t id : snapshot) {
+        RoutineTask* task = Find(id);
+        if (!task || task->done || task->running) continue;
+        if (Ready(*task)) Resume(*task);
+    }
+}
+
+}  // namespace ravenmark

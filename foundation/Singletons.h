@@ -33,13 +33,13 @@ template <typename T>
 class SimpleStaticMono : public Component {
   public:
     static T* Inst() {
-        T* inst = Slot();
-        if (inst && inst->gameObject() && inst->gameObject()->destroyed()) return nullptr;
-        return inst;
+        SimpleStaticMono* inst = Slot();
+        if (!inst || (inst->gameObject() && inst->gameObject()->destroyed())) return nullptr;
+        return static_cast<T*>(inst);
     }
 
     void Awake() final {
-        Slot() = static_cast<T*>(this);
+        Slot() = this;
         OnAwake();
     }
 
@@ -47,14 +47,15 @@ class SimpleStaticMono : public Component {
     SimpleStaticMono() = default;
     SimpleStaticMono(const SimpleStaticMono&) = default;
     ~SimpleStaticMono() override {
-        if (Slot() == static_cast<T*>(this)) Slot() = nullptr;
+        if (Slot() == this) Slot() = nullptr;
     }
     // The component's own creation step, after it has registered itself.
     virtual void OnAwake() {}
 
   private:
-    static T*& Slot() {
-        static T* inst = nullptr;
+    // Held as the base so that the destructor can compare without a downcast.
+    static SimpleStaticMono*& Slot() {
+        static SimpleStaticMono* inst = nullptr;
         return inst;
     }
 };

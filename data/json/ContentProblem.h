@@ -1,0 +1,32 @@
+#pragma once
+// What is wrong with a piece of content, in the one form every reader and the
+// content checker report: "file: field: message".
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ravenmark {
+
+struct ContentProblem {
+    std::string file;  // the content file, as the resource reports it
+    std::string
+        field;  // dotted path inside the file, e.g. "[3].waveDatas[0].enemyDatas[1].idx"; may be empty
+    std::string message;
+
+    std::string Line() const;
+};
+
+using ContentProblems = std::vector<ContentProblem>;
+
+// Thrown by a game-time loader when a table cannot be read; what() holds one
+// line per problem. Nothing the player owns is touched by a failed table load.
+class ContentError : public std::runtime_error {
+  public:
+    explicit ContentError(ContentProblems problems);
+    const ContentProblems& problems() const { return problems_; }
+
+  private:
+    ContentProblems problems_;
+};
+
+}  // namespace ravenmark

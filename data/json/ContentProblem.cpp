@@ -19,7 +19,7 @@ std::string JoinLines(const ContentProblems& problems) {
 }
 }  // namespace
 
-ContentError::ContentError(ContentProblems problems)
+ContentFileError::ContentFileError(ContentProblems problems)
     : std::runtime_error(JoinLines(problems)), problems_(std::move(problems)) {}
 
 }  // namespace ravenmark

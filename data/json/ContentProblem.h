@@ -20,9 +20,9 @@ using ContentProblems = std::vector<ContentProblem>;
 
 // Thrown by a game-time loader when a table cannot be read; what() holds one
 // line per problem. Nothing the player owns is touched by a failed table load.
-class ContentError : public std::runtime_error {
+class ContentFileError : public std::runtime_error {
   public:
-    explicit ContentError(ContentProblems problems);
+    explicit ContentFileError(ContentProblems problems);
     const ContentProblems& problems() const { return problems_; }
 
   private:

@@ -42,7 +42,7 @@ class JsonHelper {
         return std::move(wrapper.Items);
     }
 
-    // As above for game loading: any problem throws a ContentError naming the
+    // As above for game loading: any problem throws a ContentFileError naming the
     // file and field, so a broken table never yields half a table.
     template <typename T>
     static std::vector<T> FromJson(const std::string& jsonText, bool lapingListText,
@@ -50,7 +50,7 @@ class JsonHelper {
         ContentProblems problems;
         std::vector<T> items =
             FromJson<T>(jsonText, lapingListText, ReadContext(file, ReadMode::Game, problems));
-        if (!problems.empty()) throw ContentError(std::move(problems));
+        if (!problems.empty()) throw ContentFileError(std::move(problems));
         return items;
     }
 };

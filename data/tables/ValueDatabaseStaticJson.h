@@ -31,7 +31,7 @@ class ValueDatabaseStaticJson : public SimpleStaticClass<ValueDatabaseStaticJson
 
     std::vector<ValueData> valueDatas;
 
-    // Reads the table from the engine's resources; throws ContentError or
+    // Reads the table from the engine's resources; throws ContentFileError or
     // ResourceError (naming the file) and keeps the old rows if it cannot.
     void Load();
     void LoadFrom(const Resources& resources);

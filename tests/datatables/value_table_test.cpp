@@ -57,7 +57,7 @@ TEST_F(ValueTableTest, ABrokenTableNamesFileAndFieldAndKeepsTheOldRows) {
     try {
         table.LoadFromText(R"([{"level": 2}, {"level": "three"}])", "values.json");
         FAIL() << "expected a content error";
-    } catch (const ContentError& error) {
+    } catch (const ContentFileError& error) {
         EXPECT_STREQ(error.what(), "values.json: [1].level: expected an integer, found a text");
     }
     ASSERT_EQ(table.valueDatas.size(), 1u);

@@ -1,0 +1,84 @@
+#pragma once
+// What the battle asks of the tables, the player's databases and the
+// presentation services, gathered in one place so the battle code reads in
+// its own terms.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/BaseStat.h"
+#include "foundation/Enums.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+namespace ravenmark {
+
+class BaseCharacter;
+struct GameData;
+struct UserCharacterData;
+struct EnemyCharacterData;
+struct StageData;
+struct WaveData;
+
+namespace battle_links {
+
+// The player's battle settings, kept in the player info database.
+struct PlayerSettings {
+    bool& autoBattle;
+    bool& manualAutoBattle;
+    bool& speedx2;
+    bool& displayMaintainEffectOn;
+};
+PlayerSettings& Settings();
+void SaveSettings();
+bool AutoBattleOnly();
+
+// Characters and their stat formulas.
+const GameData* FindCharacter(int idx);
+int CharacterIdxOf(const UserCharacterData& record);
+int LevelOf(const UserCharacterData& record);
+ElementType ElementOf(const GameData& data);
+BattlePositionType PositionOf(const GameData& data);
+GradeType GradeOf(const GameData& data);
+void SetBaseStats(std::map<StatType, BaseStat>& stats, const GameData& data);
+void SetAllyGrowth(std::map<StatType, BaseStat>& stats, const GameData& data, const UserCharacterData& record,
+                   BattleModeType mode);
+void SetEnemyGrowth(std::map<StatType, BaseStat>& stats, const GameData& data,
+                    const EnemyCharacterData& enemy, const StageData& stage);
+void ResetGrowthStats(std::map<StatType, BaseStat>& stats, const GameData& data,
+                      const UserCharacterData& record);
+// A pooled combatant object of the character, shown; null if it has no template.
+BaseCharacter* CreateCharacter(int idx);
+
+// The deck placed for a mode: slot to roster record, in the deck's order.
+std::vector<std::pair<int, const UserCharacterData*>> PlacedCharacters(BattleModeType mode);
+
+// Stages and waves.
+int StageNum(const StageData& stage);
+int StageLevel(const StageData& stage);
+int BackgroundNum(const StageData& stage);
+int MaximumTurn(const StageData& stage);
+int MaximumItemCount(const StageData& stage);
+const std::vector<WaveData>& Waves(const StageData& stage);
+const std::vector<EnemyCharacterData>& EnemySlots(const WaveData& wave);
+const std::vector<int>& RandomEnemies(const WaveData& wave);
+int EnemyIdx(const EnemyCharacterData& enemy);
+EnemyPowerType PowerOf(const EnemyCharacterData& enemy);
+bool UsesCustomStats(const EnemyCharacterData& enemy);
+const std::vector<BaseStat>& CustomStats(const EnemyCharacterData& enemy);
+
+// Pools, backgrounds and effects.
+GameObject* CreatePool(const std::string& poolName, GameObject* object);
+GameObject* TakeFromPool(const std::string& poolName, GameObject* parent = nullptr);
+GameObject* LoadBackground(const std::string& poolName, int backgroundNum);
+void ShowMaintainEffect(const std::string& name, Vector3 position);
+
+// Sounds and colours.
+void PlayBattleBgm(BattleModeType mode);
+void PlayBuffSound(float volume);
+void PlayLevelUpSound(float volume);
+Color EnemyPowerColor(EnemyPowerType power);
+Color AutoTextColor(bool on);
+
+}  // namespace battle_links
+}  // namespace ravenmark

@@ -1,0 +1,147 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/BaseCharacter.h"
+#include "battle/HUDView.h"
+#include "foundation/Singletons.h"
+#include "platform/UiElements.h"
+
+namespace ravenmark {
+
+class TurnOnBehaviourView;
+struct StageData;
+struct DropLootData;
+
+// The battle controller and the game's main loop during a battle: it places
+// the deck, fights the stage's waves, gives turns by the behaviour gauges and
+// ends with the result screen.
+class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<BattleModeView>> {
+  public:
+    enum class BattleStateType : int32_t {
+        BattleInit = 0,
+        BattleStart = 1,
+        BattleEnd = 2,
+        WaveInit = 3,
+        WaveStart = 4,
+        WavePlaying = 5,
+        WaveEnd = 6,
+        Pause = 7,
+    };
+    enum class TurnStateType : int32_t {
+        InitTurn = 0,
+        WaitingTurnOn = 1,
+        CharacterTurnOn = 2,
+        CharacterPlayingTurn = 3
+    };
+
+    BattleModeType curBattleModeType = BattleModeType::Adventure;
+    const StageData* curStageData = nullptr;
+    std::vector<BaseCharacter*> playerList;
+    std::vector<BaseCharacter*> enemyList;
+    BaseCharacter* curTurnOnCharacter = nullptr;
+    std::vector<BaseCharacter*> characterList;
+    std::vector<BaseCharacter*> turnOnList;
+    BattleStateType curBattleStateType = BattleStateType::BattleInit;
+    TurnStateType curTurnStateType = TurnStateType::WaitingTurnOn;
+
+    // Set in the scene.
+    GameObject* rootView = nullptr;
+    TurnOnBehaviourView* turnOnBehaviourView = nullptr;
+    Image* turnOnBlurImage = nullptr;
+    Button* autoButton = nullptr;
+    Button* speedx2Button = nullptr;
+    GameObject* hudBackRoot = nullptr;
+    GameObject* hudForwardRoot = nullptr;
+    std::vector<HUDView*> hudViews;
+    std::vector<GameObject*> playerPositions;
+    std::vector<GameObject*> enemyPositions;
+    GameObject* floatingTextTemplate = nullptr;
+    Color turnOnBlurEnableColor;
+    Color turnOnBlurDisableColor;
+    GameObject* allyCenterTrans = nullptr;
+    GameObject* enemyCenterTrans = nullptr;
+    GameObject* centerTrans = nullptr;
+    GameObject* useSkillInfoRoot = nullptr;
+    Image* useSkillIcon = nullptr;
+    Text* useSkillText = nullptr;
+    int curWaveNum = 0;
+    GameObject* curBackObj = nullptr;
+    Text* stageText = nullptr;
+    Text* waveText = nullptr;
+    Text* turnText = nullptr;
+    Text* itemCountText = nullptr;
+    int curUsedTurn = 0;
+    int usedTurnAll = 0;
+    std::vector<std::shared_ptr<DropLootData>> storedLootList;
+    int curUsedItem = 0;
+    int testLevel = 30;
+    int testAllys[6] = {};
+    int testEnemys[6] = {};
+    int turnPreference = 1;
+
+    virtual void InitBattleStage(BattleModeType battleMode, const StageData* stageData);
+    virtual void StartBattleStage();
+    virtual void EndBattleStage();
+    virtual void NextBattleStage();
+    virtual void AddDropLootData();
+    virtual void ClearBattleStage();
+    virtual void InitBattleWave();
+    virtual void StartBattleWave();
+    virtual void PlayingBattleWave();
+    virtual void EndBattleWave();
+    virtual void ClearBattleWave() {}
+    virtual void InitTurn();
+    virtual void OnStartTurn() { curTurnStateType = TurnStateType::CharacterTurnOn; }
+    virtual void PlayBehaviour() { curTurnStateType = TurnStateType::CharacterPlayingTurn; }
+    virtual void OnEndTurn();
+
+    Vector3 GetCharacterPosition(bool isAlly, int slotNum) const;
+    HUDView* GetHUDView(BaseCharacter* baseCharacter);
+    int GetAllyAliveCharacterCount() const;
+    int GetEnemyAliveCharacterCount() const;
+    void AddUsedItem();
+    void ButtonAutoOnOff();
+    void ButtonSpeedx2();
+    void InitCurUsedItem();
+    void ResetCurUsedTurn();
+    void AddUsedTurn();
+    void EnableTurnOnBlurImage(bool enable);
+    void CheckAllowBehaviourCharacter();
+    void CheckNextBattleWave();
+    void RefreshTurnText();
+    void RefreshItemCountText();
+    void RefreshAutoButton();
+    void RefreshSpeedButton();
+    void ShowUseSkillInfo(const std::string& icon, const std::string& name);
+    void HideUseSkillInfo();
+
+    // Whether the allies play by themselves (the player's autoBattle setting).
+    bool AutoBattle() const;
+
+    // Told when a battle has ended and the result screen should open.
+    std::vector<std::function<void(BattleModeView&)>> onBattleEnded;
+
+    void Start() override;
+    void Update(float deltaTime) override;
+    void RemapReferences(const ObjectRemap& remap) override;
+
+    // Routine bodies the controller starts on itself.
+    Routine AllyShowRoutine();
+    Routine WaveEntranceRoutine();
+    Routine PassiveRoutine(std::vector<BaseCharacter*> list);
+    Routine WaveEndRoutine();
+
+  private:
+    void OnAwake() override;
+    void FillGauges(float deltaTime);
+    void GiveTurnToFirstReady();
+    void ShowBackground();
+};
+
+// Turn priority: larger overflow, then faster, then the preferred side, then a
+// higher grade, then allies, then the lower slot. True when a goes before b.
+bool SortTurnPriority(const BaseCharacter& a, const BaseCharacter& b, int turnPreference);
+
+}  // namespace ravenmark

@@ -1,0 +1,126 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ContentRecord.h"
+#include "battle/effects/EffectEnums.h"
+#include "foundation/BaseStatModifyer.h"
+#include "foundation/Enums.h"
+
+namespace ravenmark {
+
+class BaseCharacter;
+class BaseBehaviour;
+class GameObject;
+
+// A buff or debuff on a combatant. Templates live in stat-effect steps; every
+// application is a deep copy owned by the target's effect list until removed.
+class BaseEffectData : public std::enable_shared_from_this<BaseEffectData> {
+  public:
+    BaseEffectData() = default;
+    virtual ~BaseEffectData() = default;
+
+    std::string displayName;
+    std::string description;
+    bool showEffectIcon = true;
+    std::string iconSprite;
+    EffectType effectType = EffectType::Buff;
+    EffectActOnType effectActOnType = EffectActOnType::Maintain;
+    EffectRepeatType effectRepeatTimingType = EffectRepeatType::TurnInit;
+    bool isCanBeRemovedBySkills = true;
+    EffectRemoveType effectRemoveType = EffectRemoveType::TurnOnly;
+    EffectTurnDecreaseType effectTurnDecreaseTimingType = EffectTurnDecreaseType::TurnEnd;
+    int32_t maintainTurn = 3;
+    EffectCountDecreaseType effectCountDecreaseTimingType = EffectCountDecreaseType::Damaged;
+    int32_t maintainCount = 3;
+    EffectDetailType effectDetailType = EffectDetailType::StatModify;
+    bool ignoreIgnoreEffectDamage = false;
+    bool useElementPoint = true;
+    bool useSelfStat = false;
+    StatType useSelfStatType = StatType::attack;
+    StatModifyType useSelfStatModifyerType = StatModifyType::FixedRate;
+    float effectAmount = 100.0f;
+    StatType targetModifyStatType = StatType::attack;
+    StatModifyType targetStatModifyerType = StatModifyType::FixedRate;
+    bool ignoreProhibit = false;
+    bool ignoreUnrecovery = false;
+    bool ignoreInvincibility = false;
+    bool ignoreResist = false;
+    bool ignoreImmune = false;
+    bool ignoreAccuracy = false;
+    bool ignoreEffectChance = false;
+    float effectChance = 100.0f;
+    bool isDirty = true;
+    float calculatedEffectAmount = 0.0f;
+    std::string effectMaintainObj;  // the visual's template name; empty: none
+    EffectInstancePositionType effectInstancePositionType = EffectInstancePositionType::Center;
+    bool effectObjOnBackLayer = false;
+    bool autoChangeEffectForward = false;
+    bool ignoreEffectSound = false;
+    bool ignoreEffectAni = false;
+    bool ignoreDisplayText = false;
+    bool ignoreBuffFailedEffect = false;
+    bool showDebuffFailedEffect = false;
+    bool ignoreEffectSubSound = false;
+    BaseCharacter* ownerCharacter = nullptr;
+    BaseBehaviour* ownerBehaviour = nullptr;
+    std::vector<ModifierRef> statModifyers;
+    BaseCharacter* targetCharacter = nullptr;
+    GameObject* targetEffectIconObj = nullptr;
+    GameObject* instanceEffectObj = nullptr;
+
+    virtual std::string GetEffectText();
+    virtual float GetCalculateEffectAmount();
+    virtual void RefreshEffectIcon();
+    virtual void InitEffectData(BaseCharacter* target, GameObject* targetIconObj);
+    virtual void ClearEffectData();
+    virtual void EffectDetailAction();
+    virtual void ClearEffectDetailAction();
+    virtual void StatModifyEffect();
+    virtual void IndependentEffect() {}
+    virtual void DamageEffect();
+    virtual void RecoveryEffect();
+    virtual void ClearStatModifyEffect();
+    virtual void ClearIndependentEffect() {}
+    virtual void ClearDamageEffect() {}
+    virtual void ClearRecoveryEffect() {}
+    virtual void OnCountDecreaseEvent() { OnCountDecreaseEvent(1); }
+    virtual void OnCountDecreaseEvent(int count);
+    virtual void OnTurnDecreaseEvent() { OnTurnDecreaseEvent(1); }
+    virtual void OnTurnDecreaseEvent(int count);
+    virtual void OnSetMaintainTurn(int count);
+    virtual void OnAddMaintainTurn(int count);
+
+    float ResultEffectAmount();
+    void ShowDisplayEffect();
+    void UnshowDisplayEffect();
+    void SetDsiplayEffectForwardLayer(bool forward);
+    void AddEffectTurnDecreaseListener();
+    void RemoveEffectTurnDecreaseListener();
+    void AddEffectCountDecreaseListener();
+    void RemoveEffectCountDecreaseListener();
+    void AddEffectRepeatListener();
+    void RemoveEffectRepeatListener();
+
+    // A field-by-field copy of the actual kind with an empty modifier list.
+    virtual std::shared_ptr<BaseEffectData> DeepCopy() const;
+    virtual void ReadFields(FieldReader& reader);
+    // The class name, as content names the kind ("DamageBurnEffectData").
+    virtual const char* KindName() const { return "BaseEffectData"; }
+};
+
+using EffectRegistry = KindRegistry<BaseEffectData>;
+
+// Concrete kinds derive from this to get their copy and name for free.
+template <typename Derived, typename Base = BaseEffectData>
+class EffectKind : public Base {
+  public:
+    std::shared_ptr<BaseEffectData> DeepCopy() const override {
+        auto copy = std::make_shared<Derived>(static_cast<const Derived&>(*this));
+        copy->statModifyers.clear();
+        return copy;
+    }
+};
+
+}  // namespace ravenmark

@@ -1,0 +1,13 @@
+#pragma once
+#include "battle/effects/BaseEffectData.h"
+
+namespace ravenmark {
+
+// Provocation: the target may only use its basic skill, on one of its provokers.
+class DebuffProvocationEffectData : public EffectKind<DebuffProvocationEffectData> {
+  public:
+    DebuffProvocationEffectData();
+    const char* KindName() const override { return "DebuffProvocationEffectData"; }
+};
+
+}  // namespace ravenmark

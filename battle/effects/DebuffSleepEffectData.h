@@ -1,0 +1,13 @@
+#pragma once
+#include "battle/effects/BaseEffectData.h"
+
+namespace ravenmark {
+
+// Sleep: the target loses its turns while the effect lasts.
+class DebuffSleepEffectData : public EffectKind<DebuffSleepEffectData> {
+  public:
+    DebuffSleepEffectData();
+    const char* KindName() const override { return "DebuffSleepEffectData"; }
+};
+
+}  // namespace ravenmark

@@ -9,7 +9,8 @@ class UserDataBase {
     virtual ~UserDataBase() = default;
     // Writes the database to its preference key (not yet committed).
     virtual void Save() = 0;
-    // The preference key it is stored under ("UserInfoDatabase", ...).
+    // The preference key it is stored under ("UserInfoDatabase", ...), which is also its class name
+    // in the stored stream.
     virtual std::string PreferenceKey() const = 0;
 };
 

@@ -1,0 +1,35 @@
+#include "ui/popups/SimpleTextPopupView.h"
+
+#include "foundation/presentation/ColorSystem.h"
+#include "foundation/presentation/SoundSystem.h"
+#include "ui/popups/PopupLayout.h"
+
+namespace ravenmark {
+
+void SimpleTextPopupView::BuildView(ViewBuilder& self) {
+    ViewBuilder panel = BuildPopupPanel(self, 900, 420);
+    displayText = panel.Child("DisplayText").Size(820, 240).At(0, 50).AddText("", 40);
+    panel.Child("ButtonOk").Size(260, 90).At(0, -140).AddButton([this] { Close(); }, "ui_ok");
+}
+
+void SimpleTextPopupView::OpenText(const std::string& text, bool positive) {
+    if (IsActive()) {
+        popupQueue.push_back({text});
+        return;
+    }
+    Open();
+    displayText->text = text;
+    if (SoundSystem* sound = SoundSystem::Inst()) sound->PlayDefaultButtonSound();
+    if (ColorSystem* colors = ColorSystem::Inst())
+        displayText->color = positive ? colors->textPositiveColor : colors->textNegativeColor;
+}
+
+void SimpleTextPopupView::Close() {
+    BaseViewEscapeStatic::Close();
+    if (popupQueue.empty()) return;
+    const PopupStruct next = popupQueue.front();
+    popupQueue.pop_front();
+    OpenText(next.displayText, true);  // the queue keeps no colour
+}
+
+}  // namespace ravenmark

@@ -1,10 +1,12 @@
 #include "foundation/startup/GameScene.h"
 
+#include "foundation/startup/PresentationWiring.h"
 #include "platform/UiElements.h"
 
 namespace ravenmark {
 
 void InstallGameWiring() {
+    InstallPresentationWiring();
     // The tables, databases and screens register here as they are built.
 }
 
@@ -14,7 +16,10 @@ MainSystem* BuildGameScene(Engine& engine) {
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectLayout>()->Stretch();
+    // The loading screen must exist before the start-up driver wakes: it opens it at once.
+    BuildInterfaceViews(canvas);
     GameObject* system = scene.CreateObject("System");
+    BuildPresentationSystems(system);
     return system->AddComponent<MainSystem>();
 }
 

@@ -24,6 +24,10 @@ class ReadContext {
         problems_->push_back({file_, Join(field), std::move(message)});
     }
     void ReportHere(std::string message) const { problems_->push_back({file_, path_, std::move(message)}); }
+    // A message from another reader that already names its field ("a.b: why").
+    void ReportWithOwnField(std::string message) const {
+        problems_->push_back({file_, "", std::move(message)});
+    }
 
     // The context of a field or element below this one.
     ReadContext At(const std::string& field) const {

@@ -1,0 +1,60 @@
+#include "data/localization/LocalizationDataTable.h"
+
+#include "data/json/JsonHelper.h"
+#include "platform/Engine.h"
+#include "player/UserInfoDatabase.h"
+
+namespace ravenmark {
+
+using LocalizationData = LocalizationDataTable::LocalizationData;
+
+template <>
+const Schema<LocalizationData>& SchemaOf<LocalizationData>() {
+    static const Schema<LocalizationData> schema = Schema<LocalizationData>()
+                                                       .Add("key", &LocalizationData::key)
+                                                       .Add("kr", &LocalizationData::kr)
+                                                       .Add("en", &LocalizationData::en)
+                                                       .Add("jp", &LocalizationData::jp);
+    return schema;
+}
+
+void LocalizationDataTable::Load() {
+    TextResource resource = Engine::Current().resources().LoadText(ResourcePath);
+    LoadFromText(resource.text, resource.file);
+}
+
+void LocalizationDataTable::LoadFromText(const std::string& text, const std::string& file) {
+    localizationList = JsonHelper::FromJson<LocalizationData>(text, true, file);
+}
+
+const LocalizationData* LocalizationDataTable::Find(const std::string& key) const {
+    for (const LocalizationData& record : localizationList)
+        if (record.key == key) return &record;
+    return nullptr;
+}
+
+std::string LocalizationDataTable::FindOfKey(const std::string& key) const {
+    return FindOfKey(key, UserInfoDatabase::Inst().language);
+}
+
+std::string LocalizationDataTable::FindOfKey(const std::string& key, SystemLanguage language) const {
+    const LocalizationData* record = Find(key);
+    if (!record) return key;
+    const std::string* text = nullptr;
+    switch (language) {
+        case SystemLanguage::Korean:
+            text = &record->kr;
+            break;
+        case SystemLanguage::English:
+            text = &record->en;
+            break;
+        case SystemLanguage::Japanese:
+            text = &record->jp;
+            break;
+        default:
+            break;
+    }
+    return text && !text->empty() ? *text : key;
+}
+
+}  // namespace ravenmark

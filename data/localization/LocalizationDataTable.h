@@ -1,0 +1,39 @@
+#pragma once
+// The translations of the interface texts, looked up by key in the player's language.
+#include <string>
+#include <vector>
+
+#include "data/json/Schema.h"
+#include "foundation/Singletons.h"
+#include "platform/Resources.h"
+#include "platform/SystemLanguage.h"
+
+namespace ravenmark {
+
+class LocalizationDataTable : public SimpleStaticClass<LocalizationDataTable> {
+  public:
+    static constexpr const char* ResourcePath = "GameData/Ravenmark - localizationList";
+
+    struct LocalizationData {
+        std::string key;  // compared exactly: case and whole text
+        std::string kr;
+        std::string en;
+        std::string jp;
+    };
+
+    std::vector<LocalizationData> localizationList;
+
+    void Load();
+    void LoadFromText(const std::string& text, const std::string& file);
+
+    // The key's text in the player's language; the key itself when there is
+    // no such key or its text in that language is empty.
+    std::string FindOfKey(const std::string& key) const;
+    std::string FindOfKey(const std::string& key, SystemLanguage language) const;
+    const LocalizationData* Find(const std::string& key) const;
+};
+
+template <>
+const Schema<LocalizationDataTable::LocalizationData>& SchemaOf<LocalizationDataTable::LocalizationData>();
+
+}  // namespace ravenmark

@@ -1,0 +1,32 @@
+#pragma once
+// What a character's scene object looks like, as content describes it at
+// "Characters/{element}_{NAME}/{idx}". The combatant behaviour is attached by
+// the battle through CharacterDatabaseStaticJson::characterObjectHooks.
+#include <string>
+
+#include "data/json/Schema.h"
+#include "platform/GameObject.h"
+
+namespace ravenmark {
+
+struct CharacterTemplate {
+    std::string name;    // object name; the idx when empty
+    std::string sprite;  // body sprite
+    float width = 1.0f;  // body size in world units
+    float height = 1.0f;
+    float hudOffsetY = 1.2f;     // heads-up display anchor above the feet
+    float effectOffsetY = 0.5f;  // where hits and lasting effects are shown
+    float idleClipLength = 1.0f;
+    float attackClipLength = 0.5f;
+    float hitClipLength = 0.3f;
+    float dieClipLength = 0.8f;
+
+    // Builds the object: a body sprite, an animation with the four clips
+    // ("Idle", "Attack", "Hit", "Die"), and empty anchors "HUD" and "Effect".
+    GameObject* Build(const std::string& objectName) const;
+};
+
+template <>
+const Schema<CharacterTemplate>& SchemaOf<CharacterTemplate>();
+
+}  // namespace ravenmark

@@ -30,7 +30,7 @@ TEST_F(PopupTest, QueuedMessagesShowOneAfterAnotherInThePositiveColour) {
     EXPECT_FALSE(popup->IsActive());
     EXPECT_TRUE(escape->escapeActions.empty());
 
-    // Each shown message clicks once.
+    // Within one frame the OK button's click and the next message's click are one sound.
     const auto& played = engine.headlessAudio().played;
     EXPECT_EQ(
         std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "ButtonClick"; }),

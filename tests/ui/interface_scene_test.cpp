@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/localization/LocalizationDataTable.h"
 #include "foundation/DataBaseRoot.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "foundation/startup/MainSystem.h"
@@ -13,18 +14,23 @@ namespace ravenmark {
 namespace {
 
 // The interface as the game builds it, started by the real start-up driver
-// with no tables: a stand-in translation answers the keys.
+// with a small translation table and no other tables.
 struct InterfaceSceneTest : ::testing::Test {
     HeadlessEngine engine;
     GameObject* canvas = nullptr;
     MainSystem* main = nullptr;
+    LocalizationDataTable table;
 
     void SetUp() override {
         DataBaseRoot::Reset();
         UserInfoDatabase::ResetInstance();
         InstallPresentationWiring();
-        MainSystem::Steps().findOfKey = [](const std::string& key) {
-            return key == "ui_escape_exit" ? std::string("終了") : key;
+        // Japanese, with one key whose Japanese text is empty.
+        table.LoadFromText(R"([{"key": "ui_escape_exit", "kr": "종료", "en": "Quit", "jp": "終了"},
+                               {"key": "ui_escape_cancel", "kr": "취소", "en": "Cancel", "jp": ""}])",
+                           "localization.json");
+        MainSystem::Steps().findOfKey = [this](const std::string& key) {
+            return table.FindOfKey(key, SystemLanguage::Japanese);
         };
         canvas = engine.scene().CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
@@ -62,12 +68,12 @@ TEST_F(InterfaceSceneTest, TheSoundSwitchesComeFromThePlayerAtLateStart) {
     EXPECT_TRUE(SoundSystem::Inst()->bgmOn);
 }
 
-TEST_F(InterfaceSceneTest, EveryInterfaceTextIsLocalizedOnceTheHomeScreenIsOpen) {
+TEST_F(InterfaceSceneTest, EveryInterfaceTextIsLocalizedAndAnEmptyTranslationShowsTheKey) {
     const std::string panel = "EscapePopupView/RootView/Panel/";
     EXPECT_EQ(TextAt(panel + "ButtonExitApp/Text")->text, "ui_escape_exit");
     engine.Run(3, 0.1f);
-    EXPECT_EQ(TextAt(panel + "ButtonExitApp/Text")->text, "終了");            // inactive views too
-    EXPECT_EQ(TextAt(panel + "ButtonClose/Text")->text, "ui_escape_cancel");  // not a key of the table
+    EXPECT_EQ(TextAt(panel + "ButtonExitApp/Text")->text, "終了");  // inactive views too
+    EXPECT_EQ(TextAt(panel + "ButtonClose/Text")->text, "ui_escape_cancel");
 }
 
 }  // namespace

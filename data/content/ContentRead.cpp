@@ -1,0 +1,51 @@
+// Reading every table and folder in check mode into CheckedContent.
+#include "data/content/ContentRead.h"
+
+#include "data/json/JsonHelper.h"
+#include "data/json/RecordFolder.h"
+#include "data/stages/BattleStageDatabaseResourcesLoad.h"
+#include "data/tables/CharacterDatabaseStaticJson.h"
+#include "data/tables/ItemDatabaseResoucesLoad.h"
+
+namespace ravenmark {
+
+namespace {
+
+template <typename T>
+void ReadTable(const Resources& resources, const char* path, std::vector<FromFile<T>>& into,
+               std::string& fileOut, ContentProblems& problems) {
+    if (!resources.Exists(path)) {
+        problems.push_back({std::string(path) + ".json", "", "missing table"});
+        return;
+    }
+    TextResource resource = resources.LoadText(path);
+    fileOut = resource.file;
+    std::vector<T> rows =
+        JsonHelper::FromJson<T>(resource.text, true, ReadContext(resource.file, ReadMode::Check, problems));
+    for (size_t i = 0; i < rows.size(); ++i)
+        into.push_back({resource.file, "[" + std::to_string(i) + "]", std::move(rows[i])});
+}
+
+template <typename T>
+void ReadFolder(const Resources& resources, const std::string& folder, std::vector<FromFile<T>>& into,
+                ContentProblems& problems) {
+    for (const TextResource& resource : resources.LoadAll(folder))
+        into.push_back({resource.file, "", ReadRecordText<T>(resource, ReadMode::Check, problems)});
+}
+
+}  // namespace
+
+void ReadAllContent(const Resources& resources, CheckedContent& content, ContentProblems& problems) {
+    std::string ignored;
+    ReadTable(resources, LocalizationDataTable::ResourcePath, content.localization, ignored, problems);
+    ReadTable(resources, ValueDatabaseStaticJson::ResourcePath, content.values, content.valuesFile, problems);
+    ReadTable(resources, CharacterDatabaseStaticJson::ResourcePath, content.characters,
+              content.charactersFile, problems);
+    ReadFolder(resources, ItemDatabaseResoucesLoad::RelicFolder, content.relics, problems);
+    ReadFolder(resources, ItemDatabaseResoucesLoad::EquipmentFolder, content.equipments, problems);
+    ReadFolder(resources, ItemDatabaseResoucesLoad::ItemFolder, content.items, problems);
+    for (const auto& [mode, folder] : BattleStageDatabaseResourcesLoad::StageFolders())
+        ReadFolder(resources, folder, content.stages[mode], problems);
+}
+
+}  // namespace ravenmark

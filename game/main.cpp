@@ -1,29 +1,29 @@
-// The game. Until the desktop front end is built, it runs the start-up in the
-// headless engine and reports what happened, frame by frame.
+// The game. By default it opens the window and runs the game scene; --headless runs the
+// start-up without drawing and reports it; --screenshot and --bench draw offscreen.
 #include <iostream>
 
 #include "foundation/DataBaseRoot.h"
 #include "foundation/startup/GameScene.h"
+#include "game/BenchBattlefield.h"
+#include "game/GameOptions.h"
+#include "game/StagePreview.h"
+#include "game/StartupReport.h"
+#include "platform/BackKey.h"
 #include "platform/headless/HeadlessEngine.h"
+#ifdef RAVENMARK_HAS_DESKTOP
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/DesktopEngine.h"
+#endif
 
 using namespace ravenmark;
 
-int main() {
+namespace {
+
+int RunHeadless() {
     HeadlessEngine engine;
     engine.log().SetSink([](const std::string& line) { std::cerr << line << "\n"; });
     InstallGameWiring();
-    StartupSteps& steps = MainSystem::Steps();
-    auto report = [&engine](const char* what, std::function<void()> step) {
-        return [&engine, what, step] {
-            std::cout << "frame " << engine.time().frameCount << ": " << what << "\n";
-            if (step) step();
-        };
-    };
-    steps.openLoading = report("loading screen shown", steps.openLoading);
-    steps.openHome = report("home screen opened, texts localized", steps.openHome);
-    steps.initializeLogin = report("game-service sign-in started", steps.initializeLogin);
-    steps.fadeCloseLoading = report("loading screen fading out", steps.fadeCloseLoading);
-
+    ReportStartup(engine, std::cout);
     MainSystem* main = BuildGameScene(engine);
     engine.Run(5);
     std::cout << "tables loaded: " << (DataBaseRoot::IsGameDataLoaded ? "yes" : "no")
@@ -32,4 +32,93 @@ int main() {
               << main->debugText->text << "\"\n";
     engine.Quit();
     return 0;
+}
+
+#ifdef RAVENMARK_HAS_DESKTOP
+int RunDesktop(const GameOptions& options) {
+    const bool offscreen = !options.screenshot.empty() || options.bench;
+    DesktopServicesOptions services;
+    services.sound = !offscreen;
+    DesktopEngine engine(services);
+    engine.log().SetSink([](const std::string& line) { std::cerr << line << "\n"; });
+    DesktopAppOptions appOptions;
+    appOptions.offscreen = offscreen;
+    appOptions.fontPath = options.font;
+    DesktopApp app(engine, appOptions);
+    if (!app.ok()) {
+        std::cerr << "ravenmark: " << app.error() << "\n";
+        return 1;
+    }
+    for (const std::string& warning : app.warnings())
+        std::cerr << "ravenmark: " << warning << "\n";
+    if (!options.input.empty()) {
+        try {
+            app.SetScript(InputScript::Load(options.input));
+        } catch (const std::exception& e) {
+            std::cerr << "ravenmark: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    const int backKey = ReportBackKey(engine, std::cout);
+    if (options.bench) {
+        BuildBenchBattlefield(engine);
+        app.RunFrames(options.frames > 0 ? options.frames : 600);
+        const FrameStats& stats = app.frameStats();
+        std::cout << "frames " << stats.count() << ", frame time median " << stats.Median() << " ms, 95th "
+                  << stats.Percentile(0.95) << " ms, worst " << stats.Worst() << " ms\n";
+    } else {
+        InstallGameWiring();
+        ReportStartup(engine, std::cout);
+        BuildGameScene(engine);
+        if (!options.battle.empty()) {
+            std::string error;
+            if (!OpenStagePreview(engine, options.battle, error)) {
+                std::cerr << "ravenmark: " << error << "\n";
+                BackKey::Unsubscribe(backKey);
+                return 2;
+            }
+        }
+        if (offscreen)
+            app.RunFrames(options.frames > 0 ? options.frames : 120);
+        else
+            app.Run();
+    }
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (app.SaveScreenshot(options.screenshot, error)) {
+            std::cout << "screenshot of frame " << app.framesRun() << " written to " << options.screenshot
+                      << "\n";
+        } else {
+            std::cerr << "ravenmark: " << error << "\n";
+            status = 1;
+        }
+    }
+    // The quit path saves the player's data; closing the window has run it already.
+    engine.Quit();
+    BackKey::Unsubscribe(backKey);
+    return status;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseGameOptions(argc, argv, error);
+    if (!options) {
+        std::cerr << "ravenmark: " << error << "\n";
+        return 2;
+    }
+    if (options->help) {
+        std::cout << GameUsage();
+        return 0;
+    }
+    if (options->headless) return RunHeadless();
+#ifdef RAVENMARK_HAS_DESKTOP
+    return RunDesktop(*options);
+#else
+    std::cerr << "ravenmark: this build has no desktop front end (SDL2 was not found); use --headless\n";
+    return 2;
+#endif
 }

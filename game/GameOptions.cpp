@@ -1,0 +1,83 @@
+#include "game/GameOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace ravenmark {
+
+const char* GameUsage() {
+    return "usage: ravenmark [options]\n"
+           "\n"
+           "Opens the game window. Escape is the back key, F11 switches full screen.\n"
+           "\n"
+           "  --headless             run the start-up without a window and print what it did\n"
+           "  --screenshot OUT.png   draw offscreen, run --frames frames and write the last one as PNG\n"
+           "  --frames N             frames to run for --screenshot or --bench (default 120, 600)\n"
+           "  --input SCRIPT         timed input for --screenshot, one event a line:\n"
+           "                           <frame> click <x> <y>        x, y in 1920 x 1080 pixels, y down\n"
+           "                           <frame> drag <x> <y> <dx> <dy>\n"
+           "                           <frame> wheel <x> <y> <notches>\n"
+           "                           <frame> key escape|back|f11|<letter>\n"
+           "  --battle MODE:STAGE    open straight into that battle (MODE: Adventure, MiddleEarth, Boss,\n"
+           "                         Dungeon, SpiritEarth, Devildom)\n"
+           "  --bench                run a busy battlefield (12 combatants and their effects) offscreen\n"
+           "                         and print the frame times; with --screenshot, keep its last frame\n"
+           "  --font FILE            the font for every text (default: Noto Sans CJK from the system)\n"
+           "  --help                 this text\n";
+}
+
+std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& error) {
+    GameOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--bench") {
+            o.bench = true;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (arg == "--input") {
+            if (!value(o.input)) return std::nullopt;
+        } else if (arg == "--battle") {
+            if (!value(o.battle)) return std::nullopt;
+            if (o.battle.find(':') == std::string::npos) {
+                error = "--battle needs MODE:STAGE, for example Adventure:1";
+                return std::nullopt;
+            }
+        } else if (arg == "--font") {
+            if (!value(o.font)) return std::nullopt;
+        } else if (arg == "--frames") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), o.frames);
+            if (ec != std::errc() || end != text.data() + text.size() || o.frames < 1) {
+                error = "--frames needs a whole number of at least 1, not \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + std::string(arg) + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (!o.input.empty() && o.screenshot.empty()) {
+        error = "--input needs --screenshot";
+        return std::nullopt;
+    }
+    if (o.headless && (!o.screenshot.empty() || o.bench)) {
+        error = "--headless draws nothing: it cannot be used with --screenshot or --bench";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace ravenmark

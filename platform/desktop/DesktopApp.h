@@ -1,0 +1,93 @@
+#pragma once
+// The desktop front end around an engine: a resizable window (or an offscreen surface for
+// screenshots and tests), the frame loop at the game's target frame rate, the renderer, and
+// input. Input becomes what the game understands: button clicks, list scrolling, the back key,
+// the pause path when the window loses focus or is minimised and the quit path when it closes.
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/desktop/FrameStats.h"
+#include "platform/desktop/GameViewport.h"
+#include "platform/desktop/InputScript.h"
+
+namespace ravenmark {
+
+class PointerInput;
+class SceneRenderer;
+
+struct DesktopAppOptions {
+    int width = 1280, height = 720;
+    // Draws with the software renderer into a surface instead of a window: no display needed.
+    bool offscreen = false;
+    std::string fontPath;  // empty: looked up on the system
+    std::string spritesFolder = RAVENMARK_CONTENT_DIR "/Sprites";
+    std::string title = "Ravenmark";
+};
+
+class DesktopApp {
+  public:
+    DesktopApp(Engine& engine, DesktopAppOptions options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // False when the window or renderer could not be made; error() says why.
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+    // Problems that do not stop the game (no font: texts are not drawn).
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    // One frame: the scripted input due now and every pending event, the engine stepped by
+    // `dt` real seconds, then the scene drawn and shown.
+    void Frame(float dt);
+    // Frames until the window closes, paced to the engine's target frame rate (60 when unset).
+    void Run();
+    // `frames` frames of a fixed step (one frame of the target rate), as fast as they go.
+    void RunFrames(int frames);
+
+    void SetScript(InputScript script);
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    // The pixels of the last frame drawn, 0xAARRGGBB, row by row.
+    std::vector<uint32_t> ReadPixels(int& width, int& height);
+
+    bool quitting() const { return quitting_; }
+    bool paused() const { return paused_; }
+    PixelRect Viewport() const;
+    const FrameStats& frameStats() const { return stats_; }
+    int framesRun() const { return frame_; }
+
+  private:
+    void HandleEvent(const SDL_Event& event);
+    void QueueScripted();
+    void SetPaused(bool paused);
+    void ToggleFullScreen();
+    void OutputSize(int& width, int& height) const;
+    // Mouse events come in window coordinates; the output may be larger on high-density screens.
+    void ToOutput(int windowX, int windowY, float& x, float& y) const;
+
+    Engine& engine_;
+    DesktopAppOptions options_;
+    std::string error_;
+    std::vector<std::string> warnings_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<PointerInput> pointer_;
+    InputScript script_;
+    size_t nextScripted_ = 0;
+    std::deque<std::pair<int, SDL_Event>> pending_;  // synthetic events by the frame they are due
+    FrameStats stats_;
+    int frame_ = 0;
+    bool quitting_ = false;
+    bool paused_ = false;
+    bool sdlStarted_ = false;
+    float lastPointerX_ = 0, lastPointerY_ = 0;  // where the wheel turns without a window
+};
+
+}  // namespace ravenmark

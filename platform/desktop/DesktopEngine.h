@@ -1,0 +1,24 @@
+#pragma once
+// The engine a player runs: preferences in a file under the desktop's data folder, the
+// system's clock, randomness seeded by the operating system, and sound through SDL_mixer.
+// The front end (DesktopApp) drives it frame by frame.
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace ravenmark {
+
+struct DesktopServicesOptions {
+    std::string preferencesPath;  // empty: DesktopPreferencesPath()
+    std::string contentRoot = RAVENMARK_CONTENT_DIR;
+    bool sound = true;  // false: sound is remembered but never opened (screenshots, benchmarks)
+};
+
+EngineServices MakeDesktopServices(const DesktopServicesOptions& options);
+
+class DesktopEngine final : public Engine {
+  public:
+    explicit DesktopEngine(const DesktopServicesOptions& options = {});
+};
+
+}  // namespace ravenmark

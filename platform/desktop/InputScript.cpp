@@ -1,0 +1,66 @@
+#include "platform/desktop/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace ravenmark {
+namespace {
+
+[[noreturn]] void Fail(const std::string& source, int line, const std::string& why) {
+    throw std::runtime_error(source + ":" + std::to_string(line) + ": " + why);
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(const std::string& text, const std::string& source) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(lines, line)) {
+        ++lineNo;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        InputEvent e;
+        std::string kind;
+        if (!(words >> e.frame)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            Fail(source, lineNo, "expected a frame number first");
+        }
+        if (e.frame < 1) Fail(source, lineNo, "frames count from 1");
+        if (!(words >> kind)) Fail(source, lineNo, "expected click, drag, wheel or key after the frame");
+        if (kind == "click") {
+            e.kind = InputEvent::Kind::Click;
+            if (!(words >> e.x >> e.y)) Fail(source, lineNo, "click needs x and y");
+        } else if (kind == "drag") {
+            e.kind = InputEvent::Kind::Drag;
+            if (!(words >> e.x >> e.y >> e.dx >> e.dy)) Fail(source, lineNo, "drag needs x, y, dx and dy");
+        } else if (kind == "wheel") {
+            e.kind = InputEvent::Kind::Wheel;
+            if (!(words >> e.x >> e.y >> e.dy)) Fail(source, lineNo, "wheel needs x, y and notches");
+        } else if (kind == "key") {
+            e.kind = InputEvent::Kind::Key;
+            if (!(words >> e.key)) Fail(source, lineNo, "key needs a key name");
+        } else {
+            Fail(source, lineNo, "unknown event \"" + kind + "\" (click, drag, wheel, key)");
+        }
+        std::string extra;
+        if (words >> extra) Fail(source, lineNo, "unexpected \"" + extra + "\" at the end of the line");
+        script.events.push_back(e);
+    }
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+    return script;
+}
+
+InputScript InputScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot open the input script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+}  // namespace ravenmark

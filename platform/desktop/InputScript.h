@@ -1,0 +1,29 @@
+#pragma once
+// A script of timed input for screenshots and tests, one event a line:
+//   <frame> click <x> <y>           press and release at canvas pixel x, y (1920 x 1080, y down)
+//   <frame> drag <x> <y> <dx> <dy>  press at x, y, move by dx, dy over a few frames, release
+//   <frame> wheel <x> <y> <notches> turn the wheel over x, y (positive: away from the player)
+//   <frame> key <name>              press and release a key: escape, back, f11, or a letter
+// Frames count from 1, the first frame the program runs. '#' starts a comment.
+#include <string>
+#include <vector>
+
+namespace ravenmark {
+
+struct InputEvent {
+    enum class Kind { Click, Drag, Wheel, Key };
+    int frame = 0;
+    Kind kind = Kind::Click;
+    float x = 0, y = 0, dx = 0, dy = 0;
+    std::string key;
+};
+
+struct InputScript {
+    std::vector<InputEvent> events;  // in frame order
+
+    // Throws std::runtime_error naming `source` and the line when a line cannot be read.
+    static InputScript Parse(const std::string& text, const std::string& source);
+    static InputScript Load(const std::string& path);
+};
+
+}  // namespace ravenmark

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "foundation/Singletons.h"
@@ -8,33 +9,121 @@ namespace ravenmark {
 
 class BaseCharacter;
 class BaseBehaviour;
+class BattleModeView;
+class InventoryPopup;
 
 // The player's command panel for an ally's turn: the character's information,
 // its skills and items, the targeting buttons over the combatants, cancel and
-// end turn.
+// end turn. It holds no battle rule of its own: usability, costs and targets
+// come from the behaviour.
 class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStaticMono<TurnOnBehaviourView>> {
   public:
+    static constexpr int kSkillSlotCount = 5;
+    static constexpr int kStatLineCount = 15;
+    static constexpr int kElementPointCount = 5;
+
+    // The parts of the character information area.
+    struct CharacterInfo {
+        Image* portrait = nullptr;
+        Image* portraitFrame = nullptr;
+        Text* nameText = nullptr;
+        Text* elementText = nullptr;
+        Image* roleFrame = nullptr;
+        Image* roleIcon = nullptr;
+        Text* placeText = nullptr;
+        Text* levelText = nullptr;
+        Text* upgradeText = nullptr;
+        Text* expText = nullptr;
+        Image* expBar = nullptr;
+        Text* hpText = nullptr;
+        Text* mpText = nullptr;
+        Text* shieldText = nullptr;
+        std::vector<Text*> statTexts;     // hpRegen .. effectResistance, in panel order
+        std::vector<Text*> elementTexts;  // fire, water, forest, light, dark
+    };
+    // One button of the skill row.
+    struct SkillSlot {
+        Button* button = nullptr;
+        Image* icon = nullptr;
+        Text* costText = nullptr;
+        GameObject* emptyMark = nullptr;
+    };
+    // The parts of the behaviour information area.
+    struct BehaviourInfo {
+        Text* nameText = nullptr;
+        Text* descriptionText = nullptr;
+        Image* elementImage = nullptr;
+        Image* icon = nullptr;
+        Text* costText = nullptr;
+        Text* typeText = nullptr;
+    };
+
     GameObject* rootView = nullptr;
-    GameObject* targetingRoot = nullptr;  // where the targeting buttons live
+    BaseCharacter* curTurnOnCharacter = nullptr;
+    BaseBehaviour* curSelectBehaviour = nullptr;
+    GameObject* characterInfoRoot = nullptr;
+    GameObject* behaviourListRoot = nullptr;
+    GameObject* behaviourInfoRoot = nullptr;
+    GameObject* targetingRoot = nullptr;  // parent of the targeting buttons
+    GameObject* notTargetObj = nullptr;
+    GameObject* passiveIsNotTargetingObj = nullptr;
+    Text* notEnoughCostText = nullptr;
     std::vector<Button*> targetingIcons;  // the pool of targeting buttons
-    BaseCharacter* curCharacter = nullptr;
-    BaseBehaviour* selectBehaviour = nullptr;
-    bool isOpen = false;
+    Color itemCountColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color skillMpTextColor{0.302f, 0.651f, 1.0f, 1.0f};
+    Color skillHpTextColor{0.878f, 0.271f, 0.271f, 1.0f};
+    Color skillPassiveColor{0.365f, 0.663f, 0.914f, 1.0f};
+    Color skillActiveColor{0.949f, 0.702f, 0.239f, 1.0f};
+    Color itemRedLineColor{0.878f, 0.271f, 0.271f, 1.0f};
+    Color itemBlueLineColor{0.302f, 0.651f, 1.0f, 1.0f};
+    Color iconBlindColor{0.35f, 0.35f, 0.35f, 1.0f};
+    BattleModeView* curBattleMode = nullptr;
+    std::vector<BaseCharacter*> curTargetableCharacters;
+    BaseCharacter* curTargetedCharacter = nullptr;
+    std::string turnOnSound = "TurnOn";
+    float turnOnSoundVolume = 0.8f;
+    InventoryPopup* inventoryPopup = nullptr;
+    // Set by the battle when a battle starts: the item list must be rebuilt.
     bool needRebuildItemPopup = true;
+    bool isOpen = false;
+
+    CharacterInfo characterInfo;
+    std::vector<SkillSlot> skillSlots;
+    BehaviourInfo behaviourInfo;
+
+    // Makes the areas, the skill row, the notices and the item pop-up under
+    // `rootView` (which must be set), unless they are made already.
+    void BuildParts();
 
     virtual void OnInitView(BaseCharacter* character);
     virtual void OnOpenView();
-    virtual void CloseView();
+    virtual void OnCloseView();
+    void CloseView() { OnCloseView(); }
+    virtual void OnBehaviourSelect(BaseBehaviour* selectBehaviour);
+    virtual void OnBehaviourCancel();
+    virtual void ButtonEndTurn();
     // The chosen target of the selected behaviour.
     virtual void OnTargetSelect(BaseCharacter* target);
 
-    // A free targeting button (its image disabled), now shown for `character`
-    // and reporting it when clicked; null when every button is taken.
+    // A free targeting button (its image disabled), its image now enabled,
+    // reporting `character` when clicked; null when every button is taken.
     Button* ClaimTargetingButton(BaseCharacter* character);
+    Button* GetTargetingIcon();
     void HideAllTargetingIcons();
     void CloseItemPopup();
 
+    static std::string GetStatColor(int num);
+    Color GetBehaviourCostTextColor(const BaseBehaviour* baseBehaviour) const;
+    void RefreshCharacterInfo();
+    void RefreshBehaviourList();
+    void RefreshBehaviourInfo();
+    void RefreshTargetingIcons();
+
     void RemapReferences(const ObjectRemap& remap) override;
+
+  private:
+    // Every combatant's targeting button hidden (a shown fallen body fades out again).
+    void HideTargetingButtons();
 };
 
 }  // namespace ravenmark

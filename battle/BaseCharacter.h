@@ -194,6 +194,12 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     void LifeSteal(float amount);
     void MoveAndReturn(float dx, float outTime, float backTime);
     void ShakeAndReturn(bool scale, float strength, int vibrato);
+    GameObject* TakeFloatingText(Vector3 position, float scale, const std::string& showText, Color color);
+    // The counter-damage and the explosion routines may overlap; haveToWait
+    // holds while either runs, and each knows only its own part.
+    bool icicleRoutineRunning_ = false;
+    bool explodeRoutineRunning_ = false;
+    void RefreshHaveToWait() { haveToWait = icicleRoutineRunning_ || explodeRoutineRunning_; }
 };
 
 }  // namespace ravenmark

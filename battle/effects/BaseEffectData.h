@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ class BaseEffectData : public std::enable_shared_from_this<BaseEffectData> {
     BaseCharacter* targetCharacter = nullptr;
     GameObject* targetEffectIconObj = nullptr;
     GameObject* instanceEffectObj = nullptr;
+    // Run-time: the effect has left its combatant. A handler of a firing that
+    // was under way still runs (a burn whose last turn ran out still burns
+    // that turn), but nothing that would outlive the effect is done again.
+    bool isRemoved = false;
 
     virtual std::string GetEffectText();
     virtual float GetCalculateEffectAmount();
@@ -108,6 +113,13 @@ class BaseEffectData : public std::enable_shared_from_this<BaseEffectData> {
     virtual void ReadFields(FieldReader& reader);
     // The class name, as content names the kind ("DamageBurnEffectData").
     virtual const char* KindName() const { return "BaseEffectData"; }
+
+  protected:
+    // A handler for one of the holder's events. It holds the effect, so an
+    // effect that ends itself during a firing finishes that firing.
+    std::function<void()> Bind(void (*act)(BaseEffectData&));
+    // The combatant whose stats the amount is read from: the behaviour's owner.
+    BaseCharacter* OwnerOfBehaviour() const;
 };
 
 using EffectRegistry = KindRegistry<BaseEffectData>;
@@ -119,6 +131,7 @@ class EffectKind : public Base {
     std::shared_ptr<BaseEffectData> DeepCopy() const override {
         auto copy = std::make_shared<Derived>(static_cast<const Derived&>(*this));
         copy->statModifyers.clear();
+        copy->isRemoved = false;
         return copy;
     }
 };

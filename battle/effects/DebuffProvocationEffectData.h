@@ -7,6 +7,10 @@ namespace ravenmark {
 class DebuffProvocationEffectData : public EffectKind<DebuffProvocationEffectData> {
   public:
     DebuffProvocationEffectData();
+    void IndependentEffect() override;
+    void ClearIndependentEffect() override;
+    // Ends the provocation when its provoker dies.
+    void OnRemoveApplyedEffect();
     const char* KindName() const override { return "DebuffProvocationEffectData"; }
 };
 

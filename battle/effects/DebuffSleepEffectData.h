@@ -7,6 +7,10 @@ namespace ravenmark {
 class DebuffSleepEffectData : public EffectKind<DebuffSleepEffectData> {
   public:
     DebuffSleepEffectData();
+    void IndependentEffect() override;
+    void ClearIndependentEffect() override;
+    // The first hit that lands wakes the sleeper.
+    void OnAwakeSleep();
     const char* KindName() const override { return "DebuffSleepEffectData"; }
 };
 

@@ -1,0 +1,233 @@
+// The combatant's side of status effects: whether an offered effect takes
+// hold, the feedback when it does, its removal with the hand-over of a kept
+// visual, the icons and the explosion of damage over time.
+#include <algorithm>
+
+#include "battle/BaseCharacter.h"
+#include "battle/BattleFeedback.h"
+#include "battle/BattleFormulas.h"
+#include "battle/BattleLinks.h"
+#include "battle/HUDView.h"
+#include "battle/ScopeExit.h"
+#include "battle/behaviours/BaseBehaviour.h"
+#include "battle/effects/BuffImmuneEffectData.h"
+#include "battle/effects/BuffInvincibilityEffectData.h"
+#include "battle/effects/BuffResurrectionEffectData.h"
+#include "battle/effects/DebuffProhibitingBuffEffectData.h"
+#include "battle/effects/DebuffProvocationEffectData.h"
+#include "battle/effects/EffectIcon.h"
+#include "platform/Engine.h"
+#include "player/UserInfoDatabase.h"
+
+namespace ravenmark {
+namespace {
+
+using battle_feedback::Palette;
+using battle_feedback::PlaySound;
+
+float Roll() {
+    return Engine::Current().random().Range(0.0f, 100.0f);
+}
+
+float OwnerStat(const BaseEffectData& e, StatType type) {
+    return e.ownerCharacter ? e.ownerCharacter->GetStatPoint(type) : 0.0f;
+}
+
+void ShowFailed(BaseCharacter& x, const char* text) {
+    x.ShowEffectText(text, Palette(&ColorSystem::damageMissColor), false);
+    PlaySound(&SoundSystem::PlayDodgeSound, 0.8f);
+}
+
+bool PassesChance(BaseCharacter& x, const BaseEffectData& e) {
+    if (e.ignoreEffectChance) return true;
+    if (Roll() <= e.effectChance + OwnerStat(e, StatType::effectChance)) return true;
+    const bool tell = e.effectType == EffectType::Buff ? !e.ignoreBuffFailedEffect : e.showDebuffFailedEffect;
+    if (tell) ShowFailed(x, "Failed");
+    return false;
+}
+
+bool PassesDebuffChecks(BaseCharacter& x, const BaseEffectData& e) {
+    if (!e.ignoreInvincibility && x.IsEffected<BuffInvincibilityEffectData>()) {
+        x.ShowEffectText("Invincibility", Palette(&ColorSystem::effectInvincibilityColor), false);
+        PlaySound(&SoundSystem::PlayInvincibilitySound, 0.6f);
+        x.PlayBackMoveAni();
+        x.OnInvincibilityListener.Invoke();
+        return false;
+    }
+    if (!e.ignoreImmune && x.IsEffected<BuffImmuneEffectData>()) {
+        x.ShowEffectText("Immune", Palette(&ColorSystem::effectResistColor), false);
+        PlaySound(&SoundSystem::PlayResistSound, 0.6f);
+        x.OnImmuneListener.Invoke();
+        x.PlayBackMoveAni();
+        return false;
+    }
+    if (!e.ignoreResist) {
+        const float accuracy = OwnerStat(e, StatType::effectAccuracy);
+        const float factor = battle_formulas::ResistFactor(x.GetStatPoint(StatType::effectResistance));
+        if (Roll() > accuracy * factor) {
+            x.ShowEffectText("Resist", Palette(&ColorSystem::effectResistColor), false);
+            PlaySound(&SoundSystem::PlayResistSound, 0.6f);
+            x.PlayBackMoveAni();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PassesBuffChecks(BaseCharacter& x, const BaseEffectData& e) {
+    const bool immediateRecovery =
+        e.effectActOnType == EffectActOnType::Immediately && e.effectDetailType == EffectDetailType::Recovery;
+    if (!immediateRecovery && !e.ignoreProhibit && x.IsEffected<DebuffProhibitingBuffEffectData>()) {
+        x.ShowEffectText("Prohibiting Buff", Palette(&ColorSystem::effectDebuffColor), false);
+        PlaySound(&SoundSystem::PlayDebuffSound, 0.5f);
+        x.PlayPositionShakeAni();
+        return false;
+    }
+    if (!e.ignoreAccuracy && OwnerStat(e, StatType::effectAccuracy) < Roll()) {
+        if (!e.ignoreBuffFailedEffect) ShowFailed(x, "Miss");
+        return false;
+    }
+    return true;
+}
+
+bool OwnerIsPassive(const BaseEffectData& e) {
+    return e.ownerBehaviour && e.ownerBehaviour->IsPassive();
+}
+
+void GiveFeedback(BaseCharacter& x, BaseEffectData& e) {
+    const bool debuff = e.effectType == EffectType::Debuff;
+    if (GameObject* iconObj = e.targetEffectIconObj) {
+        EffectIcon icon = EffectIcon::Of(iconObj);
+        icon.picture->sprite = e.iconSprite;
+        iconObj->SetAsLastSibling();
+        icon.outline->color = debuff              ? Palette(&ColorSystem::effectDebuffOutLineColor)
+                              : OwnerIsPassive(e) ? Palette(&ColorSystem::effectPassiveOutLineColor)
+                                                  : Palette(&ColorSystem::effectBuffOutLineColor);
+    }
+    if (!e.ignoreEffectSound)
+        PlaySound(debuff ? &SoundSystem::PlayDebuffSound : &SoundSystem::PlayBuffSound, debuff ? 0.5f : 0.4f);
+    if (!e.ignoreEffectAni) {
+        if (debuff) {
+            x.PlayPositionShakeAni();
+        } else {
+            x.PlayScaleShakeAni();
+        }
+    }
+    if (!e.ignoreDisplayText) {
+        x.ShowEffectText(e.GetEffectText(),
+                         Palette(debuff ? &ColorSystem::effectDebuffColor : &ColorSystem::effectBuffColor),
+                         false);
+    }
+}
+
+bool SameVisual(const BaseEffectData& a, const BaseEffectData& b) {
+    return &a != &b && !a.effectMaintainObj.empty() && a.effectMaintainObj == b.effectMaintainObj;
+}
+
+}  // namespace
+
+void BaseCharacter::OnAddStatEffect(std::shared_ptr<BaseEffectData> effect) {
+    if (!effect) return;
+    // 1. The fallen take nothing but a resurrection.
+    if (isDie && !dynamic_cast<BuffResurrectionEffectData*>(effect.get())) return;
+
+    // 2-5. Whether it takes hold.
+    if (!PassesChance(*this, *effect)) return;
+    const bool passes = effect->effectType == EffectType::Debuff ? PassesDebuffChecks(*this, *effect)
+                                                                 : PassesBuffChecks(*this, *effect);
+    if (!passes) return;
+    if (dynamic_cast<DebuffProvocationEffectData*>(effect.get()) &&
+        (!effect->ownerCharacter || effect->ownerCharacter->isDie)) {
+        return;
+    }
+
+    // 6-8. It holds: listed, given an icon, initialised.
+    effects.push_back(effect);
+    GameObject* icon = effect->showEffectIcon ? EffectIcon::Make(hudView) : nullptr;
+    effect->InitEffectData(this, icon);
+    const bool reportsItself = effect->effectActOnType == EffectActOnType::Immediately &&
+                               (effect->effectDetailType == EffectDetailType::Damage ||
+                                effect->effectDetailType == EffectDetailType::Recovery);
+    if (reportsItself) return;
+
+    // 9-11. What the player sees and hears.
+    GiveFeedback(*this, *effect);
+    RefreshAllEffectIcons();
+
+    // 12. One visual per template on a combatant. An effect that is already
+    // gone (an immediate one) shows none, since nothing would take it down.
+    if (effect->isRemoved || effect->effectMaintainObj.empty()) return;
+    if (!battle_links::Settings().displayMaintainEffectOn) return;
+    const bool shown = std::any_of(effects.begin(), effects.end(), [&](const auto& other) {
+        return other->instanceEffectObj && SameVisual(*other, *effect);
+    });
+    if (shown) return;
+    effect->ShowDisplayEffect();
+    effect->SetDsiplayEffectForwardLayer(!battle_links::Settings().autoBattle);
+}
+
+void BaseCharacter::OnRemoveStatEffect(BaseEffectData* statEffectData) {
+    if (!statEffectData) return;
+    std::shared_ptr<BaseEffectData> keep = statEffectData->weak_from_this().lock();
+    statEffectData->isRemoved = true;
+    if (statEffectData->instanceEffectObj) {
+        // The latest lasting effect of the same template takes over the visual.
+        BaseEffectData* heir = nullptr;
+        for (const auto& other : effects) {
+            if (SameVisual(*other, *statEffectData) && other->maintainTurn > 0) heir = other.get();
+        }
+        if (heir) {
+            heir->instanceEffectObj = statEffectData->instanceEffectObj;
+            statEffectData->instanceEffectObj = nullptr;
+        } else {
+            statEffectData->UnshowDisplayEffect();
+        }
+    }
+    if (GameObject* icon = statEffectData->targetEffectIconObj) {
+        // Destroyed rather than hidden, so a reused display does not gather icons.
+        statEffectData->targetEffectIconObj = nullptr;
+        if (Scene* scene = icon->scene()) {
+            scene->Destroy(icon);
+        } else {
+            icon->SetActive(false);
+        }
+    }
+    std::erase_if(effects, [statEffectData](const auto& e) { return e.get() == statEffectData; });
+}
+
+void BaseCharacter::RefreshAllEffectIcons() {
+    const auto current = effects;
+    for (const auto& effect : current)
+        effect->RefreshEffectIcon();
+}
+
+void BaseCharacter::OnExplodeMatching(std::function<bool(const BaseEffectData&)> isKind) {
+    explodeRoutineRunning_ = true;
+    RefreshHaveToWait();
+    StartCoroutine(PlayExplodeEvent(std::move(isKind)));
+}
+
+Routine BaseCharacter::PlayExplodeEvent(std::function<bool(const BaseEffectData&)> isKind) {
+    ScopeExit done([this] {
+        explodeRoutineRunning_ = false;
+        RefreshHaveToWait();
+    });
+    // From the last to the first; the list may change during the waits, so
+    // the index is brought back into it at every step.
+    int i = static_cast<int>(effects.size()) - 1;
+    for (; i >= 0; --i) {
+        i = std::min(i, static_cast<int>(effects.size()) - 1);
+        if (i < 0) break;
+        std::shared_ptr<BaseEffectData> effect = effects[static_cast<size_t>(i)];
+        if (!isKind(*effect)) continue;
+        const int turns = effect->maintainTurn;
+        for (int t = 0; t < turns; ++t) {
+            effect->EffectDetailAction();
+            co_await WaitForSeconds(0.1);
+            if (isDie) co_return;
+        }
+        effect->ClearEffectData();
+    }
+}
+
+}  // namespace ravenmark

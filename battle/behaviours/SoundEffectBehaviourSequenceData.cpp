@@ -1,0 +1,33 @@
+#include "battle/behaviours/SoundEffectBehaviourSequenceData.h"
+
+#include "battle/BaseCharacter.h"
+#include "battle/BattleFeedback.h"
+
+namespace ravenmark {
+namespace {
+const KindRegistrar<BaseBehaviourSequenceData, SoundEffectBehaviourSequenceData> registrar(
+    "SoundEffectBehaviourSequenceData");
+}
+
+void SoundEffectBehaviourSequenceData::PlaySequence() {
+    if (!BeginPlay()) return;
+    BaseCharacter* owner = Owner();
+    if (!owner) return;
+    if (playAttackAni) owner->PlayForwardMoveAni();
+    if (playBehaviourSound && effectSound.empty()) {
+        // Kept for the later uses too.
+        if (SoundSystem* sounds = SoundSystem::Inst()) effectSound = sounds->behaviourSound;
+    }
+    owner->StartCoroutine(
+        WalkTargets([this](BaseCharacter*) { battle_feedback::PlayClip(effectSound, soundVolume); }));
+}
+
+void SoundEffectBehaviourSequenceData::ReadFields(FieldReader& r) {
+    BaseBehaviourSequenceData::ReadFields(r);
+    r.Read("effectSound", effectSound);
+    r.Read("soundVolume", soundVolume);
+    r.Read("playAttackAni", playAttackAni);
+    r.Read("playBehaviourSound", playBehaviourSound);
+}
+
+}  // namespace ravenmark

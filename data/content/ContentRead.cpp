@@ -15,7 +15,7 @@ template <typename T>
 void ReadTable(const Resources& resources, const char* path, std::vector<FromFile<T>>& into,
                std::string& fileOut, ContentProblems& problems) {
     if (!resources.Exists(path)) {
-        problems.push_back({std::string(path) + ".json", "", "missing table"});
+        problems.push_back({resources.root() + "/" + path + ".json", "", "missing table"});
         return;
     }
     TextResource resource = resources.LoadText(path);

@@ -67,13 +67,13 @@ void CheckGrades(const std::vector<FromFile<T>>& records, const std::string& fil
                                     " (summons and lots draw every grade)"});
 }
 
-void CheckGradeCoverage(const Resources&, const CheckedContent& c, ContentProblems& problems) {
+void CheckGradeCoverage(const Resources& resources, const CheckedContent& c, ContentProblems& problems) {
     const std::vector<GradeType> all = {GradeType::B, GradeType::A, GradeType::S, GradeType::SS,
                                         GradeType::SSS};
     CheckGrades(c.characters, c.charactersFile, "character", all, problems);
-    CheckGrades(c.equipments, "GameData/Equipment", "equipment", all, problems);
+    CheckGrades(c.equipments, resources.root() + "/GameData/Equipment", "equipment", all, problems);
     // The rare item lot yields B to SSS.
-    CheckGrades(c.items, "GameData/Item", "item", all, problems);
+    CheckGrades(c.items, resources.root() + "/GameData/Item", "item", all, problems);
 }
 
 void CheckLevelRows(const Resources&, const CheckedContent& c, ContentProblems& problems) {

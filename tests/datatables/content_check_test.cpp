@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "data/content/ContentCheck.h"
+
+namespace ravenmark {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
+
+// Replaces the first `from` in the file by `to`; the case fails if the text is not there.
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(file);
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    WriteFile(file, text.replace(at, from.size(), to));
+}
+
+std::string Lines(const ContentProblems& problems) {
+    std::string all;
+    for (const auto& problem : problems)
+        all += problem.Line() + "\n";
+    return all;
+}
+
+// Each case breaks one thing in a copy of the shipped content.
+struct BreakCase {
+    const char* name;
+    std::function<void(const fs::path&)> breakIt;
+    const char* expectedLine;  // a fragment of one reported line
+};
+
+const fs::path Stage1 = "GameData/StageData/0_Adventure/stage_001.json";
+
+std::string StageWith(const std::string& fields) {
+    return R"({"stageNum": 1, "level": 1, "dropLootDatas": [], "firstClearDropLootDatas": [], )" + fields +
+           "}";
+}
+
+const BreakCase cases[] = {
+    {"malformed JSON",
+     [](const fs::path& root) { WriteFile(root / "GameData/Relic/01.json", "{\n  \"idx\": 1,\n  oops\n}"); },
+     "Relic/01.json: malformed JSON at line 3, column 3"},
+    {"unknown key",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Relic/01.json", "\"idx\"", "\"colour\": 1, \"idx\"");
+     },
+     "Relic/01.json: colour: unknown key"},
+    {"enumeration out of range",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Equipment/01_B_검.json", "\"gradeType\": 0", "\"gradeType\": 9");
+     },
+     "01_B_검.json: gradeType: value 9 is not a GradeType (0 to 4)"},
+    {"wrong JSON kind",
+     [](const fs::path& root) { Replace(root / Stage1, "\"level\": 1,", "\"level\": \"high\","); },
+     "stage_001.json: level: expected an integer, found a text"},
+    {"unknown $type",
+     [](const fs::path& root) {
+         WriteFile(root / Stage1,
+                   StageWith(R"("waveDatas": [], "dropLootDatas": [{"$type": "GoldDropLootData"}])"));
+     },
+     "stage_001.json: dropLootDatas[0].$type: unknown $type \"GoldDropLootData\""},
+    {"enemy that is no character",
+     [](const fs::path& root) {
+         WriteFile(root / Stage1, StageWith(R"("waveDatas": [{"enemyCharacterDatas": [{"idx": 999}]}])"));
+     },
+     "stage_001.json: waveDatas[0].enemyCharacterDatas[0].idx: no character 999"},
+    {"random list entry that is no character",
+     [](const fs::path& root) {
+         WriteFile(
+             root / Stage1,
+             StageWith(R"("waveDatas": [{"randomEnemyList": [500], "enemyCharacterDatas": [{"idx": -1}]}])"));
+     },
+     "stage_001.json: waveDatas[0].randomEnemyList[0]: no character 500"},
+    {"loot that names no relic",
+     [](const fs::path& root) {
+         WriteFile(
+             root / Stage1,
+             StageWith(
+                 R"("waveDatas": [], "firstClearDropLootDatas": [{"$type": "RelicDropLootData", "idx": 77}])"));
+     },
+     "stage_001.json: firstClearDropLootDatas[0].idx: no relic 77"},
+    {"custom stats lacking stats",
+     [](const fs::path& root) {
+         WriteFile(root / Stage1,
+                   StageWith(R"("waveDatas": [{"enemyCharacterDatas": [{"idx": 1, "useCustomStats": true,
+                                               "stats": [{"statType": 0, "basePoint": 10}]}]}])"));
+     },
+     "waveDatas[0].enemyCharacterDatas[0].stats: custom stats lack hp, hpRegen,"},
+    {"missing first-run character",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Ravenmark - characterDataList.json", "{\"idx\": 4,", "{\"idx\": 40,");
+     },
+     "characterDataList.json: first-run character 4 is missing"},
+    {"duplicate character idx",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Ravenmark - characterDataList.json", "{\"idx\": 5,", "{\"idx\": 3,");
+     },
+     "characterDataList.json: [4].idx: character idx 3 is used twice"},
+    {"missing level row",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Ravenmark - valueDatas.json", "{\"level\": 57,", "{\"level\": 157,");
+     },
+     "valueDatas.json: level: rows missing for level 57 (needed 1 to 100)"},
+    {"stage numbers with a gap",
+     [](const fs::path& root) {
+         Replace(root / "GameData/StageData/2_Boss/stage_002.json", "\"stageNum\": 2", "\"stageNum\": 7");
+     },
+     "stage_002.json: stageNum: stage number 7 is outside 1 to 3"},
+    {"grade without equipment",
+     [](const fs::path& root) {
+         fs::remove(root / "GameData/Equipment/09_SSS_검.json");
+         fs::remove(root / "GameData/Equipment/10_SSS_갑옷.json");
+     },
+     "GameData/Equipment: gradeType: no equipment of grade SSS"},
+    {"missing table",
+     [](const fs::path& root) { fs::remove(root / "GameData/Ravenmark - localizationList.json"); },
+     "GameData/Ravenmark - localizationList.json: missing table"},
+};
+
+struct ContentCheckTest : ::testing::Test {
+    fs::path root = fs::temp_directory_path() / ("ravenmark-content-check-" + std::to_string(getpid()));
+    void SetUp() override {
+        fs::remove_all(root);
+        fs::copy(RAVENMARK_CONTENT_DIR, root, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(ContentCheckTest, TheShippedContentIsClean) {
+    ContentProblems problems = ContentChecks::Run(RAVENMARK_CONTENT_DIR);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST_F(ContentCheckTest, EachKindOfProblemIsReportedOnItsOwnLine) {
+    for (const BreakCase& c : cases) {
+        SetUp();
+        c.breakIt(root);
+        std::string lines = Lines(ContentChecks::Run(root.string()));
+        EXPECT_NE(lines.find(c.expectedLine), std::string::npos) << c.name << ":\n" << lines;
+    }
+}
+
+}  // namespace
+}  // namespace ravenmark

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleTypes.h"
 #include "battle/DamageData.h"
 #include "battle/EventList.h"
 #include "battle/behaviours/SkillData.h"
@@ -17,9 +18,6 @@ namespace ravenmark {
 
 class BattleModeView;
 class HUDView;
-struct GameData;
-struct UserCharacterData;
-struct EnemyCharacterData;
 
 // One combatant on the battlefield, ally or enemy. The object is pooled per
 // character and reused across battles.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleTypes.h"
 #include "foundation/BaseStat.h"
 #include "foundation/Enums.h"
 #include "platform/GameObject.h"
@@ -14,37 +15,23 @@
 namespace ravenmark {
 
 class BaseCharacter;
-struct GameData;
-struct UserCharacterData;
-struct EnemyCharacterData;
-struct StageData;
-struct WaveData;
+class UserInfoDatabase;
 
 namespace battle_links {
 
-// The player's battle settings, kept in the player info database.
-struct PlayerSettings {
-    bool& autoBattle;
-    bool& manualAutoBattle;
-    bool& speedx2;
-    bool& displayMaintainEffectOn;
-};
-PlayerSettings& Settings();
+// The player's battle settings (autoBattle, manualAutoBattle, speedx2,
+// displayMaintainEffectOn), kept in the player info database.
+UserInfoDatabase& Settings();
 void SaveSettings();
 bool AutoBattleOnly();
 
 // Characters and their stat formulas.
 const GameData* FindCharacter(int idx);
-int CharacterIdxOf(const UserCharacterData& record);
-int LevelOf(const UserCharacterData& record);
-ElementType ElementOf(const GameData& data);
-BattlePositionType PositionOf(const GameData& data);
-GradeType GradeOf(const GameData& data);
 void SetBaseStats(std::map<StatType, BaseStat>& stats, const GameData& data);
 void SetAllyGrowth(std::map<StatType, BaseStat>& stats, const GameData& data, const UserCharacterData& record,
                    BattleModeType mode);
-void SetEnemyGrowth(std::map<StatType, BaseStat>& stats, const GameData& data,
-                    const EnemyCharacterData& enemy, const StageData& stage);
+void SetEnemyGrowth(std::map<StatType, BaseStat>& stats, const GameData& data, EnemyPowerType power,
+                    int level, int upgrade);
 void ResetGrowthStats(std::map<StatType, BaseStat>& stats, const GameData& data,
                       const UserCharacterData& record);
 // A pooled combatant object of the character, shown; null if it has no template.
@@ -53,20 +40,6 @@ BaseCharacter* CreateCharacter(int idx);
 // The deck placed for a mode: slot to roster record, in the deck's order.
 std::vector<std::pair<int, const UserCharacterData*>> PlacedCharacters(BattleModeType mode);
 
-// Stages and waves.
-int StageNum(const StageData& stage);
-int StageLevel(const StageData& stage);
-int BackgroundNum(const StageData& stage);
-int MaximumTurn(const StageData& stage);
-int MaximumItemCount(const StageData& stage);
-const std::vector<WaveData>& Waves(const StageData& stage);
-const std::vector<EnemyCharacterData>& EnemySlots(const WaveData& wave);
-const std::vector<int>& RandomEnemies(const WaveData& wave);
-int EnemyIdx(const EnemyCharacterData& enemy);
-EnemyPowerType PowerOf(const EnemyCharacterData& enemy);
-bool UsesCustomStats(const EnemyCharacterData& enemy);
-const std::vector<BaseStat>& CustomStats(const EnemyCharacterData& enemy);
-
 // Pools, backgrounds and effects.
 GameObject* CreatePool(const std::string& poolName, GameObject* object);
 GameObject* TakeFromPool(const std::string& poolName, GameObject* parent = nullptr);
@@ -74,7 +47,8 @@ GameObject* LoadBackground(const std::string& poolName, int backgroundNum);
 void ShowMaintainEffect(const std::string& name, Vector3 position);
 // A maintained-effect visual of the battle's effect resources, shown and
 // facing `forward` when `autoChangeForward`; null when there is none by that name.
-GameObject* GetMaintainEffectObj(const std::string& name, bool onBackLayer, bool autoChangeForward, bool forward);
+GameObject* GetMaintainEffectObj(const std::string& name, bool onBackLayer, bool autoChangeForward,
+                                 bool forward);
 
 // Sounds and colours.
 void PlayBattleBgm(BattleModeType mode);

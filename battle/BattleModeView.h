@@ -11,8 +11,6 @@
 namespace ravenmark {
 
 class TurnOnBehaviourView;
-struct StageData;
-struct DropLootData;
 
 // The battle controller and the game's main loop during a battle: it places
 // the deck, fights the stage's waves, gives turns by the behaviour gauges and

@@ -1,0 +1,378 @@
+// A combatant's set-up for a battle, its stat queries, its display and how it
+// is cleared for reuse.
+#include "battle/BaseCharacter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleLinks.h"
+#include "battle/BattleModeView.h"
+#include "battle/HUDView.h"
+#include "battle/TurnOnBehaviourView.h"
+#include "platform/Engine.h"
+
+namespace ravenmark {
+namespace {
+RandomSource& Random() {
+    return Engine::Current().random();
+}
+}  // namespace
+
+void BaseCharacter::BindTemplateParts() {
+    GameObject* self = gameObject();
+    if (!spriteRenderer) spriteRenderer = self->GetComponentInChildren<SpriteRenderer>(true);
+    if (!animator) animator = self->GetComponentInChildren<Animation>(true);
+    if (!hudPositionTrans) hudPositionTrans = self->FindDeep("HUDPos");
+    if (!effectTopTrans) effectTopTrans = self->FindDeep("TopTrans");
+    if (!effectCenterTrans) effectCenterTrans = self->FindDeep("CenterTrans");
+    if (!effectBottomTrans) effectBottomTrans = self->FindDeep("BottomTrans");
+}
+
+void BaseCharacter::InitAllyCharacter(int slotNum, const UserCharacterData* userCharacter) {
+    curStateType = CharacterStateType::InitCharacter;
+    placeNum = slotNum;
+    userCharacterData = userCharacter;
+    enemyCharacterData = nullptr;
+    isAlly = true;
+    gameCharacterData = battle_links::FindCharacter(userCharacter->idx);
+    curBattleMode = BattleModeView::Inst() ? BattleModeView::Inst() : curBattleMode;
+    InitSkills();
+    InitStatPoint();
+    InitDisplayObject();
+}
+
+void BaseCharacter::InitEnemyCharacter(int slotNum, const EnemyCharacterData* enemy, int characterIdx) {
+    curStateType = CharacterStateType::InitCharacter;
+    isAlly = false;
+    placeNum = slotNum;
+    enemyCharacterData = enemy;
+    userCharacterData = nullptr;
+    gameCharacterData = battle_links::FindCharacter(characterIdx);
+    curBattleMode = BattleModeView::Inst() ? BattleModeView::Inst() : curBattleMode;
+    InitSkills();
+    if (enemy->useCustomStats) {
+        InitEnemyCustomStatPoint();
+    } else {
+        InitStatPoint();
+    }
+    InitDisplayObject();
+}
+
+void BaseCharacter::InitSkills() {
+    if (!initedSkills) {
+        // Every combatant owns private copies, so per-battle state of one never
+        // leaks into another.
+        initedSkills = true;
+        std::vector<SkillData> copies;
+        for (const SkillData& s : skills) {
+            if (s.skillData) copies.push_back(s.DeepCopy());
+        }
+        skills = std::move(copies);
+    }
+    for (SkillData& s : skills)
+        s.skillData->SetOwner(this);
+}
+
+void BaseCharacter::InitStatPoint() {
+    stats.clear();
+    if (gameCharacterData) {
+        battle_links::SetBaseStats(stats, *gameCharacterData);
+        if (isAlly) {
+            battle_links::SetAllyGrowth(
+                stats, *gameCharacterData, *userCharacterData,
+                curBattleMode ? curBattleMode->curBattleModeType : BattleModeType::None);
+        } else if (curBattleMode && curBattleMode->curStageData) {
+            const StageData& stage = *curBattleMode->curStageData;
+            battle_links::SetEnemyGrowth(stats, *gameCharacterData, enemyCharacterData->enemyPowerType,
+                                         stage.level, stage.upgrade);
+        }
+    }
+    InitCurrentValues();
+}
+
+void BaseCharacter::InitEnemyCustomStatPoint() {
+    stats.clear();
+    for (const BaseStat& stat : enemyCharacterData->stats) {
+        stats.insert_or_assign(stat.statType, BaseStat(stat.statType, stat.BasePoint()));
+    }
+    InitCurrentValues();
+}
+
+void BaseCharacter::InitCurrentValues() {
+    behaviourOverPoint = 0.0f;
+    SetBasePointOf(StatType::hp, GetStatPoint(StatType::maxHp));
+    SetBasePointOf(StatType::mp, GetStatPoint(StatType::maxMp));
+    // Every combatant starts a battle with its gauge half full.
+    SetBasePointOf(StatType::bp, MAX_BEHAVIOUR_AMOUNT * 0.5f);
+}
+
+void BaseCharacter::InitDisplayObject() {
+    if (!initedComponents) {
+        initedComponents = true;
+        BindTemplateParts();
+        instanceScale = transform().localScale;
+    }
+    if (spriteRenderer) spriteRenderer->color = Color{1, 1, 1, 0};
+    transform().localScale = instanceScale;
+    if (curBattleMode) transform().SetPosition(curBattleMode->GetCharacterPosition(isAlly, placeNum));
+    // Enemies are mirrored.
+    transform().localScale.x =
+        isAlly ? std::fabs(transform().localScale.x) : -std::fabs(transform().localScale.x);
+
+    if (curBattleMode) {
+        hudView = curBattleMode->GetHUDView(this);
+        if (hudView) {
+            hudView->gameObject()->SetActive(true);
+            if (curBattleMode->hudBackRoot) hudView->gameObject()->SetParent(curBattleMode->hudBackRoot);
+            if (hudPositionTrans) hudView->transform().SetPosition(hudPositionTrans->transform().position());
+            if (hudView->effectIconObj) hudView->effectIconObj->SetActive(false);
+            SetDisplayForwardPosition(false);
+            RefreshHUDALL();
+        }
+    }
+    targetingPosition = GetEffectPosition(EffectInstancePositionType::Center);
+    if (curBattleMode && curBattleMode->turnOnBehaviourView) {
+        targetingButton = curBattleMode->turnOnBehaviourView->ClaimTargetingButton(this);
+        if (targetingButton) {
+            targetingButton->transform().SetPosition(targetingPosition);
+            if (Image* image = targetingButton->gameObject()->GetComponent<Image>()) {
+                image->color = isAlly ? Color{0.2f, 0.85f, 0.3f, 1} : Color{0.9f, 0.2f, 0.2f, 1};
+            }
+        }
+    }
+    if (hudView && hudView->levelText) hudView->levelText->color = battle_links::EnemyPowerColor(PowerType());
+    if (!isAlly) {
+        if (PowerType() == EnemyPowerType::MiddleBoss) transform().localScale = transform().localScale * 1.1f;
+        if (PowerType() == EnemyPowerType::Boss) transform().localScale = transform().localScale * 1.2f;
+    }
+    baseScale = transform().localScale;
+    basePosition = transform().position();
+    RefreshLevel();
+}
+
+float BaseCharacter::GetStatPoint(StatType statType) const {
+    auto it = stats.find(statType);
+    return it == stats.end() ? 0.0f : const_cast<BaseStat&>(it->second).ResultPoint();
+}
+
+float BaseCharacter::GetElementalStatPoint(ElementType elementType) const {
+    return GetStatPoint(ElementPoint(elementType));
+}
+
+float BaseCharacter::BasePointOf(StatType statType) const {
+    auto it = stats.find(statType);
+    return it == stats.end() ? 0.0f : it->second.BasePoint();
+}
+
+void BaseCharacter::SetBasePointOf(StatType statType, float value) {
+    auto it = stats.find(statType);
+    if (it == stats.end()) {
+        stats.emplace(statType, BaseStat(statType, value));
+    } else {
+        it->second.SetBasePoint(value);
+    }
+}
+
+int BaseCharacter::GetMaxShieldPoint() const {
+    // maxShield is a percentage of the maximum HP.
+    return static_cast<int>(
+        std::ceil(GetStatPoint(StatType::maxHp) * GetStatPoint(StatType::maxShield) * 0.01f));
+}
+
+Vector3 BaseCharacter::GetEffectPosition(EffectInstancePositionType type) const {
+    auto at = [this](GameObject* anchor) {
+        return anchor ? anchor->transform().position() : transform().position();
+    };
+    switch (type) {
+        case EffectInstancePositionType::Top:
+            return at(effectTopTrans);
+        case EffectInstancePositionType::Center:
+            return at(effectCenterTrans);
+        case EffectInstancePositionType::Bottom:
+            return at(effectBottomTrans);
+        case EffectInstancePositionType::Random: {
+            const float x = Random().Range(-0.25f, 0.25f);
+            const float y = Random().Range(-0.25f, 0.25f);
+            return at(effectCenterTrans) + Vector3{x, y, 0};
+        }
+        default:
+            return transform().position();
+    }
+}
+
+BaseCharacter* BaseCharacter::GetBaseCharacter(std::vector<BaseCharacter*>& list,
+                                               BaseBehaviour::AutoTargetingType autoTargetingType) {
+    if (list.empty()) return nullptr;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::swap(list[i], list[Random().Range(0, static_cast<int>(list.size()))]);
+    }
+    using Auto = BaseBehaviour::AutoTargetingType;
+    auto ratio = [](const BaseCharacter* c, StatType current, StatType maximum) {
+        const float m = c->GetStatPoint(maximum);
+        return m == 0.0f ? 0.0f : c->BasePointOf(current) / m;
+    };
+    auto sortBy = [&list](auto key, bool descending) {
+        std::sort(list.begin(), list.end(), [&](const BaseCharacter* a, const BaseCharacter* b) {
+            return descending ? key(a) > key(b) : key(a) < key(b);
+        });
+    };
+    switch (autoTargetingType) {
+        case Auto::LessHp:
+            sortBy([&](const BaseCharacter* c) { return ratio(c, StatType::hp, StatType::maxHp); }, false);
+            break;
+        case Auto::LessMp:
+            sortBy([&](const BaseCharacter* c) { return ratio(c, StatType::mp, StatType::maxMp); }, false);
+            break;
+        case Auto::LessBp:
+            sortBy([](const BaseCharacter* c) { return c->BasePointOf(StatType::bp); }, false);
+            break;
+        case Auto::HighAttack:
+            sortBy([](const BaseCharacter* c) { return c->GetStatPoint(StatType::attack); }, true);
+            break;
+        case Auto::HighBuffCount:
+            sortBy([](const BaseCharacter* c) { return c->GetTargetEffectCount(EffectType::Buff); }, true);
+            break;
+        case Auto::HighDebuffCount:
+            sortBy([](const BaseCharacter* c) { return c->GetTargetEffectCount(EffectType::Debuff); }, true);
+            break;
+        default:
+            return list[Random().Range(0, static_cast<int>(list.size()))];
+    }
+    return list.front();
+}
+
+int BaseCharacter::GetTargetEffectCount(EffectType effectType) const {
+    return static_cast<int>(std::count_if(effects.begin(), effects.end(), [effectType](const auto& e) {
+        return e->effectType == effectType && !(e->ownerBehaviour && e->ownerBehaviour->IsPassive());
+    }));
+}
+
+void BaseCharacter::OnLevelUp() {
+    if (!isDie) {
+        battle_links::ShowMaintainEffect("N_LevelUp", GetEffectPosition(EffectInstancePositionType::Bottom));
+        battle_links::PlayLevelUpSound(0.8f);
+    }
+    if (gameCharacterData && userCharacterData) {
+        battle_links::ResetGrowthStats(stats, *gameCharacterData, *userCharacterData);
+    }
+    // A level-up fully heals, also a fallen ally, who stays fallen.
+    SetBasePointOf(StatType::hp, GetStatPoint(StatType::maxHp));
+    SetBasePointOf(StatType::mp, GetStatPoint(StatType::maxMp));
+    RefreshHpBar();
+    RefreshMpBar();
+    RefreshLevel();
+}
+
+int BaseCharacter::CurrentLevel() const {
+    if (isAlly) return userCharacterData ? userCharacterData->level : 1;
+    return curBattleMode && curBattleMode->curStageData ? curBattleMode->curStageData->level : 1;
+}
+
+ElementType BaseCharacter::Element() const {
+    return gameCharacterData ? gameCharacterData->elementType : ElementType::NORMAL;
+}
+
+BattlePositionType BaseCharacter::Position() const {
+    return gameCharacterData ? gameCharacterData->battlePositionType : BattlePositionType::Dealer;
+}
+
+GradeType BaseCharacter::Grade() const {
+    return gameCharacterData ? gameCharacterData->gradeType : GradeType::B;
+}
+
+EnemyPowerType BaseCharacter::PowerType() const {
+    return !isAlly && enemyCharacterData ? enemyCharacterData->enemyPowerType : EnemyPowerType::Normal;
+}
+
+void BaseCharacter::RefreshHUDALL() {
+    RefreshLevel();
+    RefreshBehaviourBar();
+    RefreshHpBar();
+    RefreshMpBar();
+    RefreshAllEffectIcons();
+}
+
+void BaseCharacter::RefreshLevel() {
+    if (hudView && hudView->levelText) hudView->levelText->text = "Lv." + std::to_string(CurrentLevel());
+}
+
+void BaseCharacter::RefreshHpBar() {
+    if (!hudView) return;
+    const float m = GetStatPoint(StatType::maxHp);
+    const float s = BasePointOf(StatType::shield);
+    const float whole = m + s;
+    if (hudView->hpBarImage)
+        hudView->hpBarImage->fillAmount = whole == 0.0f ? 0.0f : BasePointOf(StatType::hp) / whole;
+    if (hudView->shieldBarImage) hudView->shieldBarImage->fillAmount = whole == 0.0f ? 0.0f : s / whole;
+}
+
+void BaseCharacter::RefreshMpBar() {
+    if (!hudView || !hudView->mpBarImage) return;
+    const float m = GetStatPoint(StatType::maxMp);
+    hudView->mpBarImage->fillAmount = m == 0.0f ? 0.0f : BasePointOf(StatType::mp) / m;
+}
+
+void BaseCharacter::RefreshBehaviourBar() {
+    if (!hudView || !hudView->spdBarImage) return;
+    hudView->spdBarImage->fillAmount = BasePointOf(StatType::bp) / MAX_BEHAVIOUR_AMOUNT;
+}
+
+void BaseCharacter::SetDisplayForwardPosition(bool forward) {
+    BattleModeView* battle = curBattleMode;
+    const bool front = forward && battle && !battle->AutoBattle();
+    if (spriteRenderer) spriteRenderer->sortingLayerName = front ? "TurnCharacter" : "Default";
+    if (hudView && battle) {
+        if (front && battle->hudForwardRoot) {
+            hudView->gameObject()->SetParent(battle->hudForwardRoot, true);
+        } else if (!front && battle->hudBackRoot) {
+            hudView->gameObject()->SetParent(battle->hudBackRoot, true);
+            hudView->gameObject()->SetSiblingIndex(isAlly ? placeNum : placeNum + 6);
+        }
+    }
+    for (const auto& effect : effects)
+        effect->SetDsiplayEffectForwardLayer(front);
+}
+
+void BaseCharacter::ShowTargetingButton(bool active) {
+    if (targetingButton) targetingButton->gameObject()->SetActive(active);
+    if (isDie && spriteRenderer) {
+        // A fallen combatant's body shows faintly so a revival can target it.
+        spriteRenderer->enabled = active;
+        if (active) spriteRenderer->color = Color{1, 1, 1, 0.5f};
+    }
+}
+
+void BaseCharacter::ClearCharacter() {
+    if (spriteRenderer) {
+        spriteRenderer->enabled = true;
+        spriteRenderer->color = Color::White();
+    }
+    transform().localScale = instanceScale;
+    isDie = false;
+    haveToWait = false;
+    curAutoSkillNum = 1;
+    for (SkillData& s : skills)
+        s.skillData->ClearSkillData();
+    const auto current = effects;
+    for (auto it = current.rbegin(); it != current.rend(); ++it)
+        (*it)->ClearEffectData();
+    effects.clear();
+    stats.clear();
+    if (hudView) hudView->curOwner = nullptr;
+    hudView = nullptr;
+    if (targetingButton) {
+        if (Image* image = targetingButton->gameObject()->GetComponent<Image>()) image->enabled = false;
+    }
+    targetingButton = nullptr;
+}
+
+void BaseCharacter::RemapReferences(const ObjectRemap& remap) {
+    remap.Apply(animator);
+    remap.Apply(spriteRenderer);
+    remap.Apply(hudPositionTrans);
+    remap.Apply(effectTopTrans);
+    remap.Apply(effectCenterTrans);
+    remap.Apply(effectBottomTrans);
+}
+
+}  // namespace ravenmark

@@ -1,0 +1,486 @@
+// The battle controller: set-up of a battle, its waves, and the turn order.
+#include "battle/BattleModeView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleLinks.h"
+#include "battle/TurnOnBehaviourView.h"
+#include "platform/Engine.h"
+#include "player/UserInfoDatabase.h"
+
+namespace ravenmark {
+
+bool SortTurnPriority(const BaseCharacter& a, const BaseCharacter& b, int turnPreference) {
+    // The combatant that overshot its full gauge more would have been full earlier.
+    if (a.behaviourOverPoint != b.behaviourOverPoint) return a.behaviourOverPoint > b.behaviourOverPoint;
+    const float speedA = a.GetStatPoint(StatType::speed), speedB = b.GetStatPoint(StatType::speed);
+    if (speedA != speedB) return speedA > speedB;
+    if (a.isAlly != b.isAlly) return turnPreference == 1 ? a.isAlly : !a.isAlly;
+    if (a.Grade() != b.Grade()) return a.Grade() > b.Grade();
+    if (a.isAlly != b.isAlly) return a.isAlly;
+    return a.placeNum < b.placeNum;
+}
+
+void BattleModeView::OnAwake() {
+    for (BaseCharacter* c : playerList)
+        Engine::Current().scene().Destroy(c->gameObject());
+    for (BaseCharacter* c : enemyList)
+        Engine::Current().scene().Destroy(c->gameObject());
+    playerList.clear();
+    enemyList.clear();
+    if (rootView) rootView->SetActive(false);
+    HideUseSkillInfo();
+}
+
+void BattleModeView::Start() {
+    if (turnOnBlurImage) {
+        turnOnBlurImage->gameObject()->SetActive(true);
+        turnOnBlurEnableColor = turnOnBlurImage->color;
+        turnOnBlurDisableColor = turnOnBlurEnableColor;
+        turnOnBlurDisableColor.a = 0.0f;
+        turnOnBlurImage->color = turnOnBlurDisableColor;
+    }
+    if (floatingTextTemplate) battle_links::CreatePool(floatingTextTemplate->name, floatingTextTemplate);
+}
+
+bool BattleModeView::AutoBattle() const {
+    return battle_links::Settings().autoBattle;
+}
+
+void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData* stageData) {
+    battle_links::PlayBattleBgm(battleMode);
+    curBattleModeType = battleMode;
+    curStageData = stageData;
+    curBattleStateType = BattleStateType::BattleInit;
+    if (rootView) rootView->SetActive(true);
+    HideUseSkillInfo();
+    if (turnOnBehaviourView) turnOnBehaviourView->needRebuildItemPopup = true;
+
+    turnPreference = 1;
+    curUsedTurn = usedTurnAll = curUsedItem = 0;
+    RefreshItemCountText();
+
+    const bool autoOnly = battle_links::AutoBattleOnly();
+    if (autoButton) autoButton->gameObject()->SetActive(!autoOnly);
+    UserInfoDatabase& settings = battle_links::Settings();
+    settings.autoBattle = autoOnly ? true : settings.manualAutoBattle;
+    RefreshAutoButton();
+    RefreshSpeedButton();
+
+    for (HUDView* hud : hudViews) {
+        hud->gameObject()->SetActive(false);
+        hud->curOwner = nullptr;
+    }
+    if (turnOnBehaviourView) turnOnBehaviourView->HideAllTargetingIcons();
+
+    for (const auto& [slot, record] : battle_links::PlacedCharacters(curBattleModeType)) {
+        if (!record) continue;
+        BaseCharacter* ally = battle_links::CreateCharacter(record->idx);
+        if (!ally) continue;
+        ally->curBattleMode = this;
+        ally->InitAllyCharacter(slot, record);
+        playerList.push_back(ally);
+    }
+    characterList = playerList;
+    storedLootList.clear();
+    StartBattleStage();
+    StartCoroutine(AllyShowRoutine());
+}
+
+Routine BattleModeView::AllyShowRoutine() {
+    const std::vector<BaseCharacter*> allies = playerList;
+    for (BaseCharacter* ally : allies) {
+        ally->PlayFirstShowAni();
+        co_await NextFrame{};
+    }
+}
+
+void BattleModeView::StartBattleStage() {
+    curBattleStateType = BattleStateType::BattleStart;
+    for (BaseCharacter* ally : playerList)
+        ally->ShowTargetingButton(true);
+    if (stageText) stageText->text = "STAGE " + std::to_string(curStageData->stageNum);
+    ShowBackground();
+    curWaveNum = 0;
+    curUsedTurn = 0;
+    RefreshTurnText();
+    InitBattleWave();
+}
+
+void BattleModeView::ShowBackground() {
+    const std::string poolName = "Back_" + std::to_string(curStageData->backgroundImageNum);
+    auto firstWord = [](const std::string& name) { return name.substr(0, name.find(' ')); };
+    if (curBackObj && firstWord(curBackObj->name) == poolName) {
+        curBackObj->SetActive(true);
+        return;
+    }
+    if (curBackObj) curBackObj->SetActive(false);
+    GameObject* back = battle_links::TakeFromPool(poolName);
+    if (!back) {
+        back = battle_links::LoadBackground(poolName, curStageData->backgroundImageNum);
+        if (back) battle_links::CreatePool(poolName, back);
+    }
+    curBackObj = back;
+    if (curBackObj) curBackObj->SetActive(true);
+}
+
+void BattleModeView::InitBattleWave() {
+    curBattleStateType = BattleStateType::WaveInit;
+    const auto& waves = curStageData->waveDatas;
+    if (waveText) {
+        waveText->text = "WAVE " + std::to_string(curWaveNum + 1) + "/" + std::to_string(waves.size());
+    }
+    curUsedTurn = 0;
+    RefreshTurnText();
+
+    const auto& wave = waves[curWaveNum];
+    const auto& slots = wave.enemyCharacterDatas;
+    for (size_t s = 0; s < slots.size(); ++s) {
+        int idx = slots[s].idx;
+        if (idx == 0) continue;
+        if (idx == -1) {
+            const auto& randoms = wave.randomEnemyList;
+            if (randoms.empty()) {
+                Engine::Current().log().Write("random enemy slot without a random enemy list");
+                continue;
+            }
+            idx = randoms[Engine::Current().random().Range(0, static_cast<int>(randoms.size()))];
+        }
+        BaseCharacter* enemy = battle_links::CreateCharacter(idx);
+        if (!enemy) continue;
+        enemy->curBattleMode = this;
+        enemy->InitEnemyCharacter(static_cast<int>(s), &slots[s], idx);
+        enemyList.push_back(enemy);
+    }
+    characterList.insert(characterList.end(), enemyList.begin(), enemyList.end());
+    for (BaseCharacter* c : characterList)
+        c->OnInitWave();
+    StartCoroutine(WaveEntranceRoutine());
+}
+
+Routine BattleModeView::WaveEntranceRoutine() {
+    const std::vector<BaseCharacter*> enemies = enemyList;
+    for (BaseCharacter* enemy : enemies) {
+        enemy->PlayFirstShowAni();
+        co_await NextFrame{};
+    }
+    RoutineHandle allies = StartCoroutine(PassiveRoutine(playerList));
+    RoutineHandle foes = StartCoroutine(PassiveRoutine(enemyList));
+    co_await allies;
+    co_await foes;
+    co_await WaitForSeconds(0.7);
+    StartBattleWave();
+}
+
+Routine BattleModeView::PassiveRoutine(std::vector<BaseCharacter*> list) {
+    auto unusedPassive = [](const SkillData& s) {
+        return s.skillData->IsPassive() && !s.skillData->isUsedPassive;
+    };
+    const bool any = std::any_of(list.begin(), list.end(), [&](BaseCharacter* c) {
+        return std::any_of(c->skills.begin(), c->skills.end(), unusedPassive);
+    });
+    if (!any) co_return;
+    co_await WaitForSeconds(0.2);
+    for (BaseCharacter* c : list)
+        c->PlayScaleShakeAni();
+    battle_links::PlayBuffSound(0.4f);
+    for (BaseCharacter* c : list) {
+        for (const SkillData& skill : c->skills) {
+            if (!unusedPassive(skill)) continue;
+            BaseBehaviour* behaviour = skill.skillData.get();
+            behaviour->OnPlayBehaviour(behaviour->FindSelectableTargets(), c);
+            if (!behaviour->isRepeatPassive) co_await WaitForSeconds(0.1);
+        }
+    }
+}
+
+void BattleModeView::StartBattleWave() {
+    curBattleStateType = BattleStateType::WaveStart;
+    const std::vector<BaseCharacter*> everyone = characterList;
+    for (BaseCharacter* c : everyone)
+        c->OnStartWave();
+    PlayingBattleWave();
+}
+
+void BattleModeView::PlayingBattleWave() {
+    curBattleStateType = BattleStateType::WavePlaying;
+    curTurnStateType = TurnStateType::WaitingTurnOn;
+    for (BaseCharacter* c : characterList)
+        c->OnPlayingWave();
+}
+
+void BattleModeView::Update(float deltaTime) {
+    if (curBattleStateType != BattleStateType::WavePlaying ||
+        curTurnStateType != TurnStateType::WaitingTurnOn)
+        return;
+    FillGauges(deltaTime);
+}
+
+void BattleModeView::FillGauges(float deltaTime) {
+    turnOnList.clear();
+    for (BaseCharacter* c : characterList) {
+        c->AddTimeBP(deltaTime);
+        if (c->AllowBehaviour()) turnOnList.push_back(c);
+    }
+    if (turnOnList.empty()) return;
+    GiveTurnToFirstReady();
+}
+
+void BattleModeView::GiveTurnToFirstReady() {
+    const int preference = turnPreference;
+    std::stable_sort(turnOnList.begin(), turnOnList.end(),
+                     [preference](const BaseCharacter* a, const BaseCharacter* b) {
+                         return SortTurnPriority(*a, *b, preference);
+                     });
+    curTurnOnCharacter = turnOnList.front();
+    // Ties of overflow and speed alternate between the sides with every turn given.
+    turnPreference = turnPreference == 2 ? 1 : 2;
+    InitTurn();
+}
+
+void BattleModeView::InitTurn() {
+    curTurnStateType = TurnStateType::InitTurn;
+    if (curTurnOnCharacter->isAlly) {
+        ++curUsedTurn;
+        ++usedTurnAll;
+        RefreshTurnText();
+    }
+    curTurnOnCharacter->OnInitTurn();
+}
+
+void BattleModeView::OnEndTurn() {
+    if (curBattleStateType == BattleStateType::BattleEnd) return;
+    std::erase(turnOnList, curTurnOnCharacter);
+    curTurnStateType = TurnStateType::WaitingTurnOn;
+    if (turnOnBehaviourView) turnOnBehaviourView->CloseView();
+    EnableTurnOnBlurImage(false);
+    curTurnOnCharacter = nullptr;
+    if (GetAllyAliveCharacterCount() > 0 && GetEnemyAliveCharacterCount() > 0) {
+        // A stage without a limit (0) never ends by it, also after enemy turns
+        // taken before the first allied one.
+        const int limit = curStageData ? curStageData->maximumTurn : 0;
+        if (limit > 0 && curUsedTurn == limit) {
+            EndBattleStage();
+        } else {
+            CheckAllowBehaviourCharacter();
+        }
+    } else {
+        EndBattleWave();
+    }
+}
+
+void BattleModeView::CheckAllowBehaviourCharacter() {
+    turnOnList.clear();
+    for (BaseCharacter* c : characterList) {
+        if (c->AllowBehaviour()) turnOnList.push_back(c);
+    }
+    if (turnOnList.empty()) {
+        EnableTurnOnBlurImage(false);
+        return;
+    }
+    GiveTurnToFirstReady();
+}
+
+void BattleModeView::EndBattleWave() {
+    curBattleStateType = BattleStateType::WaveEnd;
+    EnableTurnOnBlurImage(false);
+    // When both sides fall together the wave counts as cleared.
+    if (GetEnemyAliveCharacterCount() == 0) {
+        StartCoroutine(WaveEndRoutine());
+    } else if (GetAllyAliveCharacterCount() == 0) {
+        EndBattleStage();
+    }
+}
+
+Routine BattleModeView::WaveEndRoutine() {
+    co_await WaitForSeconds(0.5);
+    for (BaseCharacter* enemy : enemyList) {
+        enemy->ClearCharacter();
+        enemy->gameObject()->SetActive(false);
+        std::erase(characterList, enemy);
+    }
+    enemyList.clear();
+    CheckNextBattleWave();
+}
+
+void BattleModeView::CheckNextBattleWave() {
+    ++curWaveNum;
+    if (curWaveNum < static_cast<int>(curStageData->waveDatas.size())) {
+        InitBattleWave();
+    } else {
+        ClearBattleWave();
+        NextBattleStage();
+    }
+}
+
+void BattleModeView::ClearBattleStage() {
+    for (BaseCharacter* c : characterList) {
+        c->ClearCharacter();
+        c->gameObject()->SetActive(false);
+    }
+    characterList.clear();
+    playerList.clear();
+    enemyList.clear();
+    turnOnList.clear();
+    storedLootList.clear();
+    if (rootView) rootView->SetActive(false);
+    if (curBackObj) curBackObj->SetActive(false);
+    StopAllCoroutines();
+    if (turnOnBehaviourView) turnOnBehaviourView->CloseItemPopup();
+}
+
+Vector3 BattleModeView::GetCharacterPosition(bool isAlly, int slotNum) const {
+    const auto& positions = isAlly ? playerPositions : enemyPositions;
+    if (slotNum < 0 || slotNum >= static_cast<int>(positions.size())) return {};
+    return positions[slotNum]->transform().position();
+}
+
+HUDView* BattleModeView::GetHUDView(BaseCharacter* baseCharacter) {
+    for (HUDView* hud : hudViews) {
+        if (!hud->curOwner) {
+            hud->curOwner = baseCharacter;
+            return hud;
+        }
+    }
+    return nullptr;
+}
+
+int BattleModeView::GetAllyAliveCharacterCount() const {
+    return static_cast<int>(std::count_if(characterList.begin(), characterList.end(),
+                                          [](const BaseCharacter* c) { return c->isAlly && !c->isDie; }));
+}
+
+int BattleModeView::GetEnemyAliveCharacterCount() const {
+    return static_cast<int>(std::count_if(characterList.begin(), characterList.end(),
+                                          [](const BaseCharacter* c) { return !c->isAlly && !c->isDie; }));
+}
+
+void BattleModeView::AddUsedItem() {
+    ++curUsedItem;
+    RefreshItemCountText();
+}
+
+void BattleModeView::InitCurUsedItem() {
+    curUsedItem = 0;
+    RefreshItemCountText();
+}
+
+void BattleModeView::ResetCurUsedTurn() {
+    curUsedTurn = 0;
+    RefreshTurnText();
+}
+
+void BattleModeView::AddUsedTurn() {
+    ++curUsedTurn;
+    ++usedTurnAll;
+    RefreshTurnText();
+}
+
+void BattleModeView::EnableTurnOnBlurImage(bool enable) {
+    if (!turnOnBlurImage) return;
+    Engine::Current().tweens().FadeColor(turnOnBlurImage->gameObject(),
+                                         enable ? turnOnBlurEnableColor : turnOnBlurDisableColor, 0.2f);
+}
+
+namespace {
+// The counters turn amber and then red as the limit comes near.
+std::string CounterText(const char* label, int used, int maximum, float amberAt, float redAt) {
+    const std::string body =
+        std::string(label) + std::to_string(used) + "/" + std::to_string(maximum) + "</color>";
+    if (used < static_cast<int>(std::floor(maximum * amberAt))) return "<color=#4B4B4B>" + body;
+    if (used < static_cast<int>(std::floor(maximum * redAt))) return "<color=#D28B00>" + body;
+    if (used <= maximum) return "<color=#D10600>" + body;
+    return "";
+}
+}  // namespace
+
+void BattleModeView::RefreshTurnText() {
+    if (!turnText || !curStageData) return;
+    const std::string text = CounterText("USED TURN : ", curUsedTurn, curStageData->maximumTurn, 0.8f, 0.95f);
+    if (!text.empty()) turnText->text = text;
+}
+
+void BattleModeView::RefreshItemCountText() {
+    if (!itemCountText || !curStageData) return;
+    const std::string text =
+        CounterText("USED ITEM : ", curUsedItem, curStageData->maximumItemCount, 0.71f, 0.91f);
+    if (!text.empty()) itemCountText->text = text;
+}
+
+void BattleModeView::RefreshAutoButton() {
+    const bool on = battle_links::Settings().autoBattle;
+    if (!autoButton) return;
+    if (Text* text = autoButton->gameObject()->GetComponentInChildren<Text>(true)) {
+        text->text = on ? "AUTO\nON" : "AUTO\nOFF";
+        text->color = battle_links::AutoTextColor(on);
+    }
+}
+
+void BattleModeView::RefreshSpeedButton() {
+    const bool on = battle_links::Settings().speedx2;
+    Engine::Current().time().timeScale = on ? 1.5f : 1.0f;
+    if (!speedx2Button) return;
+    if (Text* text = speedx2Button->gameObject()->GetComponentInChildren<Text>(true)) {
+        text->text = on ? "SPEED\nx1.5" : "SPEED\nx1";
+        text->color = battle_links::AutoTextColor(on);
+    }
+}
+
+void BattleModeView::ButtonAutoOnOff() {
+    UserInfoDatabase& settings = battle_links::Settings();
+    settings.manualAutoBattle = !settings.manualAutoBattle;
+    settings.autoBattle = settings.manualAutoBattle;
+    battle_links::SaveSettings();
+    RefreshAutoButton();
+    if (curTurnOnCharacter && curTurnOnCharacter->curStateType == BaseCharacter::CharacterStateType::TurnOn) {
+        curTurnOnCharacter->OnStartAutoBehaviour();
+    }
+}
+
+void BattleModeView::ButtonSpeedx2() {
+    UserInfoDatabase& settings = battle_links::Settings();
+    settings.speedx2 = !settings.speedx2;
+    battle_links::SaveSettings();
+    RefreshSpeedButton();
+}
+
+void BattleModeView::ShowUseSkillInfo(const std::string& icon, const std::string& name) {
+    if (!useSkillInfoRoot) return;
+    useSkillInfoRoot->SetActive(true);
+    if (useSkillIcon) useSkillIcon->sprite = icon;
+    if (useSkillText) useSkillText->text = name;
+}
+
+void BattleModeView::HideUseSkillInfo() {
+    if (useSkillInfoRoot) useSkillInfoRoot->SetActive(false);
+}
+
+void BattleModeView::RemapReferences(const ObjectRemap& remap) {
+    remap.Apply(rootView);
+    remap.Apply(turnOnBehaviourView);
+    remap.Apply(turnOnBlurImage);
+    remap.Apply(autoButton);
+    remap.Apply(speedx2Button);
+    remap.Apply(hudBackRoot);
+    remap.Apply(hudForwardRoot);
+    for (HUDView*& hud : hudViews)
+        remap.Apply(hud);
+    for (GameObject*& p : playerPositions)
+        remap.Apply(p);
+    for (GameObject*& p : enemyPositions)
+        remap.Apply(p);
+    remap.Apply(floatingTextTemplate);
+    remap.Apply(allyCenterTrans);
+    remap.Apply(enemyCenterTrans);
+    remap.Apply(centerTrans);
+    remap.Apply(useSkillInfoRoot);
+    remap.Apply(useSkillIcon);
+    remap.Apply(useSkillText);
+    remap.Apply(stageText);
+    remap.Apply(waveText);
+    remap.Apply(turnText);
+    remap.Apply(itemCountText);
+}
+
+}  // namespace ravenmark

@@ -1,0 +1,40 @@
+#include "battle/HUDView.h"
+
+namespace ravenmark {
+namespace {
+
+Image* Bar(GameObject* parent, const char* name, Color color, float y) {
+    GameObject* object = parent->CreateChild(name);
+    object->transform().localPosition = {0, y, 0};
+    Image* image = object->AddComponent<Image>();
+    image->sprite = "HudBar";
+    image->type = Image::Type::Filled;
+    image->color = color;
+    RectLayout* layout = object->AddComponent<RectLayout>();
+    layout->SetSize({120, 10});
+    return image;
+}
+
+}  // namespace
+
+HUDView* HUDView::Build(GameObject* parent, const std::string& name) {
+    GameObject* root = parent->CreateChild(name);
+    root->AddComponent<RectLayout>()->SetSize({130, 60});
+    HUDView* hud = root->AddComponent<HUDView>();
+    hud->hpBarImage = Bar(root, "HpBar", Color{0.85f, 0.2f, 0.2f, 1}, 0);
+    hud->shieldBarImage = Bar(root, "ShieldBar", Color{0.8f, 0.8f, 0.85f, 1}, 0);
+    hud->mpBarImage = Bar(root, "MpBar", Color{0.25f, 0.45f, 0.95f, 1}, -12);
+    hud->spdBarImage = Bar(root, "SpdBar", Color{0.95f, 0.8f, 0.2f, 1}, -24);
+    GameObject* level = root->CreateChild("LevelText");
+    level->transform().localPosition = {-80, 0, 0};
+    hud->levelText = level->AddComponent<Text>();
+    hud->levelText->fontSize = 18;
+    hud->effectIconsRootTrans = root->CreateChild("EffectIcons");
+    hud->effectIconsRootTrans->transform().localPosition = {0, 22, 0};
+    hud->effectIconObj = hud->effectIconsRootTrans->CreateChild("EffectIcon");
+    hud->effectIconObj->AddComponent<Image>();
+    hud->effectIconObj->SetActive(false);
+    return hud;
+}
+
+}  // namespace ravenmark

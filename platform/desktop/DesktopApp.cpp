@@ -230,6 +230,10 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
                     break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            sceneRenderer_->DropCaches();
+            break;
         case SDL_KEYUP:
             if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                 event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)

@@ -61,7 +61,12 @@ void Painter::FillConvex(const std::vector<Point>& points, Color color) {
 }
 
 void Painter::FillRect(float x, float y, float w, float h, Color color) {
-    FillConvex({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, color);
+    if (color.a <= 0) return;
+    // The renderer's own rectangle fill is far quicker than two triangles in software.
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect{x, y, w, h};
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void Painter::RoundedBox(const Frame2D& frame, float radius, Color color) {

@@ -48,6 +48,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFace font, std::string 
 
 SceneRenderer::~SceneRenderer() = default;
 
+void SceneRenderer::DropCaches() {
+    art_->DropStills();
+}
+
 void SceneRenderer::Render(const Scene& scene, int width, int height, double time) {
     drawn_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);

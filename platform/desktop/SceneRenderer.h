@@ -29,6 +29,8 @@ class SceneRenderer {
     // animates the drawn effects.
     void Render(const Scene& scene, int width, int height, double time);
     size_t drawnLastFrame() const { return drawn_; }
+    // Forgets the textures made from drawn sprites (the renderer lost them, or to free memory).
+    void DropCaches();
     TextPainter& text() { return *text_; }
 
   private:

@@ -138,6 +138,7 @@ SpriteArt::SpriteArt(SDL_Renderer* renderer, TextPainter& text, std::string spri
     : renderer_(renderer), text_(text), spritesFolder_(std::move(spritesFolder)) {}
 
 SpriteArt::~SpriteArt() {
+    DropStills();
     for (auto& [name, texture] : pngs_) {
         if (texture) SDL_DestroyTexture(texture);
     }
@@ -156,20 +157,69 @@ SDL_Texture* SpriteArt::PngFor(std::string_view name) {
     return texture;
 }
 
+void SpriteArt::Blit(SDL_Texture* texture, const Frame2D& f, Color tint, float pad) {
+    const float w = f.Width() * pad, h = f.Height() * pad;
+    const bool mirrored = f.axisU.x * f.axisV.y - f.axisU.y * f.axisV.x > 0;
+    const Point u = mirrored ? Point{-f.axisU.x, -f.axisU.y} : f.axisU;
+    const double angle = -std::atan2(-u.y, u.x) * 180.0 / kPi;
+    const SDL_FRect target{f.origin.x - w / 2, f.origin.y - h / 2, w, h};
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
 void SpriteArt::Draw(Painter& p, std::string_view name, const Frame2D& f, Color tint, double time) {
     if (name.empty() || tint.a <= 0) return;
-    if (SDL_Texture* png = PngFor(name)) {
-        const float w = f.Width(), h = f.Height();
-        const double angle = -std::atan2(-f.axisU.y, f.axisU.x) * 180.0 / kPi;
-        const bool mirrored = f.axisU.x * f.axisV.y - f.axisU.y * f.axisV.x > 0;
-        const SDL_FRect target{f.origin.x - w / 2, f.origin.y - h / 2, w, h};
-        const SDL_Color c = ToSdl(tint);
-        SDL_SetTextureColorMod(png, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(png, c.a);
-        SDL_RenderCopyExF(renderer_, png, nullptr, &target, angle, nullptr,
-                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        return;
-    }
+    if (SDL_Texture* png = PngFor(name)) return Blit(png, f, tint, 1.0f);
+    const auto parts = SplitName(name);
+    // Effects move with the clock and are drawn afresh; everything else is drawn once per size
+    // into a texture and copied from then on.
+    if (parts[0] == "Fx" && parts.size() >= 2)
+        return Effect(p, parts[1], parts.size() >= 3 ? parts[2] : "", f, tint, time);
+    const float pad = parts[0] == "Background" ? 1.0f : kStillPad;
+    if (SDL_Texture* still = Still(p, name, f, pad)) return Blit(still, f, tint, pad);
+    DrawStill(p, name, f, tint);
+}
+
+SDL_Texture* SpriteArt::Still(Painter& p, std::string_view name, const Frame2D& f, float pad) {
+    const int w = static_cast<int>(std::lround(f.Width())), h = static_cast<int>(std::lround(f.Height()));
+    if (w < 2 || h < 2 || w > 4096 || h > 4096) return nullptr;
+    const std::string key = std::string(name) + "@" + std::to_string(w) + "x" + std::to_string(h);
+    if (auto found = stills_.find(key); found != stills_.end()) return found->second;
+    if (stills_.size() >= kMaxStills) DropStills();
+    const int tw = static_cast<int>(std::ceil(static_cast<float>(w) * pad));
+    const int th = static_cast<int>(std::ceil(static_cast<float>(h) * pad));
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Switching the target resets the clip, so the caller's clip is put back afterwards.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    DrawStill(p, name,
+              Frame2D::Box(static_cast<float>(tw) / 2, static_cast<float>(th) / 2, static_cast<float>(w),
+                           static_cast<float>(h)),
+              Color::White());
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    stills_.emplace(key, texture);
+    return texture;
+}
+
+void SpriteArt::DropStills() {
+    for (auto& [key, texture] : stills_)
+        SDL_DestroyTexture(texture);
+    stills_.clear();
+}
+
+void SpriteArt::DrawStill(Painter& p, std::string_view name, const Frame2D& f, Color tint) {
     const auto parts = SplitName(name);
     if (parts[0] == "Figure" && parts.size() >= 4) return Figure(p, parts[1], parts[2], parts[3], f, tint);
     if (parts[0] == "Background" && parts.size() >= 2) {
@@ -180,8 +230,6 @@ void SpriteArt::Draw(Painter& p, std::string_view name, const Frame2D& f, Color 
         }
         return Background(p, std::max(1, number), f, tint);
     }
-    if (parts[0] == "Fx" && parts.size() >= 2)
-        return Effect(p, parts[1], parts.size() >= 3 ? parts[2] : "", f, tint, time);
     Tile(p, name, f, tint);
 }
 

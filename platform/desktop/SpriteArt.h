@@ -34,8 +34,18 @@ class SpriteArt {
     static Color ColorOfName(std::string_view name);
     static Color ElementColor(std::string_view element);
 
+    // Drawn sprites kept as textures, one per name and pixel size; dropped when there are too
+    // many (a window resized many times) or the renderer loses its textures.
+    void DropStills();
+    size_t stillCount() const { return stills_.size(); }
+    static constexpr size_t kMaxStills = 400;
+    static constexpr float kStillPad = 1.3f;  // figures reach a little outside their box
+
   private:
     SDL_Texture* PngFor(std::string_view name);
+    SDL_Texture* Still(Painter& p, std::string_view name, const Frame2D& f, float pad);
+    void DrawStill(Painter& p, std::string_view name, const Frame2D& f, Color tint);
+    void Blit(SDL_Texture* texture, const Frame2D& f, Color tint, float pad);
     void Figure(Painter& p, std::string_view role, std::string_view element, std::string_view grade,
                 const Frame2D& f, Color tint);
     void Background(Painter& p, int number, const Frame2D& f, Color tint);
@@ -47,6 +57,7 @@ class SpriteArt {
     TextPainter& text_;
     std::string spritesFolder_;
     std::map<std::string, SDL_Texture*, std::less<>> pngs_;  // null: looked for, not there
+    std::map<std::string, SDL_Texture*> stills_;
 };
 
 }  // namespace ravenmark

@@ -1,5 +1,7 @@
 #include "foundation/startup/GameScene.h"
 
+#include "foundation/startup/BattleWiring.h"
+#include "foundation/startup/DataTableWiring.h"
 #include "foundation/startup/PresentationWiring.h"
 #include "platform/UiElements.h"
 
@@ -7,6 +9,8 @@ namespace ravenmark {
 
 void InstallGameWiring() {
     InstallPresentationWiring();
+    InstallDataTableWiring();
+    InstallBattleWiring();
     // The tables, databases and screens register here as they are built.
 }
 
@@ -18,6 +22,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     canvas->AddComponent<RectLayout>()->Stretch();
     // The loading screen must exist before the start-up driver wakes: it opens it at once.
     BuildInterfaceViews(canvas);
+    BuildBattleSystems(engine, canvas);
     GameObject* system = scene.CreateObject("System");
     BuildPresentationSystems(system);
     return system->AddComponent<MainSystem>();

@@ -50,6 +50,8 @@ class UserDatabase : public UserDataBase {
     }
     void Save() override { Save(static_cast<const T&>(*this)); }
     std::string PreferenceKey() const override { return T::ClassName; }
+    // The base holds no stored data, so databases compare by their own fields.
+    friend bool operator==(const UserDatabase&, const UserDatabase&) { return true; }
 
     // Forgets the loaded database (tests and tools that start from another store). The object is
     // kept alive, since screens may still point at it.

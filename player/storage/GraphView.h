@@ -1,0 +1,67 @@
+#pragma once
+// Reads the player databases out of a stream document. It looks only for the classes and fields it
+// knows, matched by name (a game class by its name, whatever its assembly; a base-library generic
+// by its name before the type arguments), and walks the document by the databases' own shape, so
+// cycles and shared objects in foreign input cannot make it loop. Every mismatch is a
+// StoredDataError naming the field path.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+#include "player/storage/nrbf/NrbfDocument.h"
+
+namespace ravenmark {
+
+class GraphView {
+  public:
+    explicit GraphView(const nrbf::Document& document) : document_(document) {}
+
+    const nrbf::Document& document() const { return document_; }
+    nrbf::Value RootValue() const;
+
+    // The class record `value` refers to, which must be named `className`.
+    const nrbf::Object& Class(const nrbf::Value& value, const std::string& className,
+                              const std::string& where) const;
+    // The class record, whatever its name.
+    const nrbf::Object& AnyClass(const nrbf::Value& value, const std::string& where) const;
+    // A member by name; members absent from the record are an error unless `optional`.
+    const nrbf::Value* Member(const nrbf::Object& object, const std::string& name, const std::string& where,
+                              bool optional = false) const;
+
+    bool Bool(const nrbf::Value& value, const std::string& where) const;
+    int32_t Int32(const nrbf::Value& value, const std::string& where) const;
+    int64_t Int64(const nrbf::Value& value, const std::string& where) const;
+    DateTime Date(const nrbf::Value& value, const std::string& where) const;
+    // A string; null reads as the empty text.
+    std::string String(const nrbf::Value& value, const std::string& where) const;
+    // An enumeration value: an inline record of `enumName` with value__, or a plain 32-bit integer.
+    int32_t Enum(const nrbf::Value& value, const std::string& enumName, const std::string& where) const;
+
+    // Elements of a one-dimensional array (null reads as empty).
+    std::vector<nrbf::Value> ArrayElements(const nrbf::Value& value, const std::string& where) const;
+    std::vector<std::string> StringArray(const nrbf::Value& value, const std::string& where) const;
+    std::vector<int32_t> Int32Array(const nrbf::Value& value, const std::string& where) const;
+
+    // The first _size elements of a List`1 (null reads as empty).
+    std::vector<nrbf::Value> List(const nrbf::Value& value, const std::string& where) const;
+    // The key-value pairs of a Dictionary`2 in stored order (null reads as empty).
+    std::vector<std::pair<nrbf::Value, nrbf::Value>> Dictionary(const nrbf::Value& value,
+                                                                const std::string& where) const;
+
+    static std::string Index(const std::string& where, size_t i) {
+        return where + "[" + std::to_string(i) + "]";
+    }
+
+  private:
+    const nrbf::Value& Primitive(const nrbf::Value& value, nrbf::PrimitiveType type, const char* typeName,
+                                 const std::string& where) const;
+    const nrbf::Document& document_;
+};
+
+// Whether a stored class name names `expected`: equal, or a generic whose name before its type
+// arguments is `expected`.
+bool NamesClass(const std::string& stored, const std::string& expected);
+
+}  // namespace ravenmark

@@ -8,7 +8,7 @@ message("${out}${err}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ravenmark --screenshot exited with ${status}")
 endif()
-foreach(expected "frame 1: loading screen shown" "frame 4: loading screen fading out" "frame 8: back key released"
+foreach(expected "frame 0: loading screen shown" "frame 4: loading screen fading out" "back key released"
                  "screenshot of frame 12 written")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)

@@ -1,0 +1,148 @@
+// The front end end to end, drawing offscreen with the software renderer: a battlefield with
+// figures and a counter is drawn, a scripted click reaches a button, Escape is the back key,
+// and the window's focus and close run the pause and quit paths.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/BackKey.h"
+#include "platform/SpriteNames.h"
+#include "platform/UiElements.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/headless/HeadlessEngine.h"
+
+namespace ravenmark {
+namespace {
+
+struct LifeRecorder final : ComponentOf<LifeRecorder> {
+    std::vector<bool>* pauses = nullptr;
+    int* quits = nullptr;
+    void OnApplicationPause(bool paused) override { pauses->push_back(paused); }
+    void OnApplicationQuit() override { ++*quits; }
+};
+
+uint32_t Argb(int r, int g, int b) {
+    return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+           static_cast<uint32_t>(b);
+}
+
+struct DesktopAppFixture : ::testing::Test {
+    HeadlessEngine engine;
+    std::unique_ptr<DesktopApp> app;
+    Text* counter = nullptr;
+    Text* label = nullptr;
+    Image* lamp = nullptr;
+
+    void SetUp() override {
+        DesktopAppOptions options;
+        options.offscreen = true;
+        options.width = 960;
+        options.height = 540;
+        app = std::make_unique<DesktopApp>(engine, options);
+        ASSERT_TRUE(app->ok()) << app->error();
+        ASSERT_TRUE(app->warnings().empty()) << app->warnings().front();
+        Scene& scene = engine.scene();
+        scene.CreateObject("Main Camera")->AddComponent<Camera>();
+        auto figure = [&](const std::string& sprite, float x) {
+            auto* r = scene.CreateObject("Character")->AddComponent<SpriteRenderer>();
+            r->sprite = sprite;
+            r->size = {2, 2};
+            r->transform().localPosition = {x, 0, 0};
+        };
+        figure(BackgroundSpriteName(1), 0);
+        engine.scene().FindObjectOfType<SpriteRenderer>()->size = {17.8f, 10};
+        engine.scene().FindObjectOfType<SpriteRenderer>()->sortingLayerName = "Background";
+        figure(FigureSpriteName("Tanker", "WATER", "SS"), -3);
+        figure(FigureSpriteName("Dealer", "FIRE", "B"), 3);
+
+        GameObject* canvas = scene.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        auto place = [&](const char* name, Vector2 min, Vector2 max) {
+            GameObject* o = scene.CreateObject(name, canvas);
+            auto* r = o->AddComponent<RectLayout>();
+            r->anchorMin = r->anchorMax = {0, 0};
+            r->offsetMin = min;
+            r->offsetMax = max;
+            return o;
+        };
+        counter = place("Turn", {760, 900}, {1160, 1060})->AddComponent<Text>();
+        counter->text = "턴 <color=#FFD447>7</color>";
+        counter->fontSize = 120;
+        GameObject* button = place("Go", {1500, 100}, {1800, 300});
+        lamp = button->AddComponent<Image>();
+        lamp->color = {0.2f, 0.3f, 0.9f, 1};
+        button->AddComponent<Button>()->AddListener([this] {
+            label->text = "눌렀다";
+            lamp->color = {1, 0, 1, 1};
+        });
+        label = place("Label", {1500, 320}, {1800, 400})->AddComponent<Text>();
+        label->text = "기다림";
+    }
+
+    size_t Count(const std::vector<uint32_t>& pixels, uint32_t argb) {
+        return static_cast<size_t>(std::count(pixels.begin(), pixels.end(), argb));
+    }
+};
+
+TEST_F(DesktopAppFixture, ABattlefieldIsDrawnWithItsFiguresAndTheCounterColour) {
+    app->RunFrames(2);
+    int w = 0, h = 0;
+    const auto pixels = app->ReadPixels(w, h);
+    ASSERT_EQ(w, 960);
+    ASSERT_EQ(h, 540);
+    std::set<uint32_t> colours;
+    for (uint32_t p : pixels)
+        colours.insert(p & 0xF0F0F0u);  // coarse bins, so anti-aliasing alone does not count
+    EXPECT_GT(colours.size(), 60u);
+    EXPECT_GT(Count(pixels, Argb(0xFF, 0xD4, 0x47)), 30u) << "the counter's rich-text colour";
+    EXPECT_GT(Count(pixels, Argb(0x33, 0x4D, 0xE6)), 1000u) << "the button's colour";
+    EXPECT_GT(app->frameStats().count(), 1u);
+}
+
+TEST_F(DesktopAppFixture, AScriptedClickReachesTheButtonAndEscapeIsTheBackKey) {
+    int backs = 0;
+    const int id = BackKey::Subscribe([&backs] { ++backs; });
+    // The button spans 1500-1800 x 100-300 of the canvas, y up: 1650, 880 with y down.
+    app->SetScript(InputScript::Parse("3 click 1650 880\n6 key escape\n", "script"));
+    app->RunFrames(8);
+    BackKey::Unsubscribe(id);
+    EXPECT_EQ(label->text, "눌렀다");
+    EXPECT_EQ(backs, 1);
+    int w = 0, h = 0;
+    const auto pixels = app->ReadPixels(w, h);
+    EXPECT_GT(Count(pixels, Argb(0xFF, 0x00, 0xFF)), 1000u) << "the button shows its new colour";
+    EXPECT_EQ(Count(pixels, Argb(0x33, 0x4D, 0xE6)), 0u);
+}
+
+TEST_F(DesktopAppFixture, FocusAndMinimisingPauseOnceAndClosingTheWindowQuits) {
+    std::vector<bool> pauses;
+    int quits = 0;
+    auto* recorder = engine.scene().CreateObject("System")->AddComponent<LifeRecorder>();
+    recorder->pauses = &pauses;
+    recorder->quits = &quits;
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    app->RunFrames(1);
+    EXPECT_TRUE(app->paused());
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    app->RunFrames(1);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app->RunFrames(3);
+    EXPECT_TRUE(app->quitting());
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(app->framesRun(), 3) << "no frame runs after the window closed";
+}
+
+}  // namespace
+}  // namespace ravenmark

@@ -70,16 +70,21 @@ void Painter::FillRect(float x, float y, float w, float h, Color color) {
 }
 
 void Painter::RoundedBox(const Frame2D& frame, float radius, Color color) {
-    radius = std::clamp(radius, 0.0f, 0.5f);
+    // The radius is a fraction of the shorter side, so corners stay round on long boxes.
+    const float w = frame.Width(), h = frame.Height();
+    if (w <= 0 || h <= 0) return;
+    const float shorter = std::min(w, h);
+    const float ru = std::clamp(radius, 0.0f, 0.5f) * shorter / w,
+                rv = std::clamp(radius, 0.0f, 0.5f) * shorter / h;
     std::vector<Point> points;
     const float corners[4][2] = {{0.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}};
     constexpr int kSteps = 6;
     for (int c = 0; c < 4; ++c) {
-        const float cu = corners[c][0] - std::copysign(radius, corners[c][0]);
-        const float cv = corners[c][1] - std::copysign(radius, corners[c][1]);
+        const float cu = corners[c][0] - std::copysign(ru, corners[c][0]);
+        const float cv = corners[c][1] - std::copysign(rv, corners[c][1]);
         for (int i = 0; i <= kSteps; ++i) {
             const float a = (static_cast<float>(c) + static_cast<float>(i) / kSteps) * kPi / 2;
-            points.push_back(frame.Map(cu + radius * std::cos(a), cv + radius * std::sin(a)));
+            points.push_back(frame.Map(cu + ru * std::cos(a), cv + rv * std::sin(a)));
         }
     }
     FillConvex(points, color);

@@ -41,7 +41,7 @@ class Painter {
     void FillConvex(const std::vector<Point>& points, Color color);
     void FillRect(float x, float y, float w, float h, Color color);
     // Shapes in a local frame (-0.5 .. 0.5 on both axes fills the frame).
-    void RoundedBox(const Frame2D& frame, float radius, Color color);  // radius in local units
+    void RoundedBox(const Frame2D& frame, float radius, Color color);  // radius: of the shorter side
     void Ellipse(const Frame2D& frame, Color color);
     void Ring(const Frame2D& frame, float thickness, Color color);  // thickness in local units
     void Polygon(const Frame2D& frame, const std::vector<Point>& local, Color color);

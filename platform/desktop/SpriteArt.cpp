@@ -410,13 +410,18 @@ void SpriteArt::Effect(Painter& p, std::string_view kind, std::string_view eleme
 
 void SpriteArt::Tile(Painter& p, std::string_view name, const Frame2D& f, Color tint) {
     const Color base = ColorOfName(name);
-    p.RoundedBox(f, 0.16f, Tint(Shade(base, 0.6f), tint));
-    p.RoundedBox(f.Sub(0, 0.01f, 0.92f, 0.9f), 0.14f, Tint(base, tint));
-    p.RoundedBox(f.Sub(0, 0.22f, 0.84f, 0.36f), 0.12f, Tint(WithAlpha(Shade(base, 1.25f), 0.6f), tint));
+    // A border of a few pixels whatever the size, so a panel and an icon read alike.
+    const float border = std::clamp(std::min(f.Width(), f.Height()) * 0.05f, 1.5f, 6.0f);
+    const float inU = 1 - 2 * border / std::max(1.0f, f.Width()),
+                inV = 1 - 2 * border / std::max(1.0f, f.Height());
+    p.RoundedBox(f, 0.18f, Tint(Shade(base, 0.6f), tint));
+    p.RoundedBox(f.Sub(0, 0, inU, inV), 0.16f, Tint(base, tint));
+    p.RoundedBox(f.Sub(0, inV * 0.25f, inU * 0.94f, inV * 0.4f), 0.16f,
+                 Tint(WithAlpha(Shade(base, 1.25f), 0.5f), tint));
     const std::string label = ShortLabel(name);
     if (label.empty()) return;
-    const float size =
-        std::min(f.Height() * 0.3f, f.Width() * 1.5f / static_cast<float>(std::max<size_t>(4, label.size())));
+    const float byWidth = f.Width() * 1.5f / static_cast<float>(std::max<size_t>(4, label.size()));
+    const float size = std::min({f.Height() * 0.3f, byWidth, 34.0f});
     if (size < 6) return;
     const Point at = f.Map(0, 0);
     text_.Label(label, at.x, at.y, size, Tint({1, 1, 1, 1}, tint));

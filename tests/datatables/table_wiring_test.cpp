@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "data/localization/LocalizationDataTable.h"
+#include "data/stages/BattleStageDatabaseResourcesLoad.h"
+#include "data/tables/CharacterDatabaseStaticJson.h"
+#include "data/tables/ItemDatabaseResoucesLoad.h"
+#include "data/tables/ValueDatabaseStaticJson.h"
+#include "foundation/DataBaseRoot.h"
+#include "foundation/startup/DataTableWiring.h"
+#include "foundation/startup/MainSystem.h"
+#include "platform/headless/HeadlessEngine.h"
+#include "player/UserInfoDatabase.h"
+
+namespace ravenmark {
+namespace {
+
+TEST(TableWiring, StartUpLoadsTheFiveTablesFromTheShippedContent) {
+    HeadlessEngine engine;
+    DataBaseRoot::Reset();
+    UserInfoDatabase::ResetInstance();
+    InstallDataTableWiring();
+    InstallDataTableWiring();
+    ASSERT_EQ(DataBaseRoot::gameDataLoaders.size(), 5u);
+    DataBaseRoot::LoadGameData();
+    EXPECT_FALSE(LocalizationDataTable::Inst().localizationList.empty());
+    EXPECT_NE(ValueDatabaseStaticJson::Inst().FindOfIdx(100), nullptr);
+    for (int idx : {2, 4, 16})
+        EXPECT_NE(CharacterDatabaseStaticJson::Inst().FindOfIdx(idx), nullptr) << idx;
+    EXPECT_FALSE(ItemDatabaseResoucesLoad::Inst().items.empty());
+    EXPECT_EQ(BattleStageDatabaseResourcesLoad::Inst().stageDatas.size(), 6u);
+    EXPECT_EQ(MainSystem::Steps().findOfKey("Home"), "홈");
+    DataBaseRoot::Reset();
+    DataBaseRoot::gameDataLoaders.clear();
+    MainSystem::Steps().findOfKey = nullptr;
+    UserInfoDatabase::ResetInstance();
+}
+
+}  // namespace
+}  // namespace ravenmark

@@ -104,9 +104,9 @@ void BaseCharacter::OnDamaged(const DamageData& hit) {
     // 10. The amount's basis; rounding up takes a negative amount towards zero.
     float amount = damage;
     if (hit.statModifyerType == StatModifyType::FixedRate) {
-        amount = damage * 0.01f * GetStatPoint(StatType::maxHp);
+        amount = battle_formulas::Percent(damage, GetStatPoint(StatType::maxHp));
     } else if (hit.statModifyerType == StatModifyType::Rate) {
-        amount = damage * 0.01f * BasePointOf(StatType::hp);
+        amount = battle_formulas::Percent(damage, BasePointOf(StatType::hp));
     }
     amount = std::ceil(amount);
 
@@ -166,8 +166,8 @@ void BaseCharacter::LifeSteal(float amount) {
     float percent = 0.0f;
     for (const auto& v : vampirics)
         percent += v->effectAmount;
-    OnRecovery(std::ceil(std::fabs(amount) * percent * 0.01f), StatType::hp, StatModifyType::Fixed, false,
-               true);
+    OnRecovery(std::ceil(battle_formulas::Percent(std::fabs(amount), percent)), StatType::hp,
+               StatModifyType::Fixed, false, true);
 }
 
 void BaseCharacter::AddHP(float amount, bool ignoreUnrecovery) {
@@ -266,8 +266,10 @@ void BaseCharacter::OnEffectDamage(const EffectAmountData& effectData, bool igno
             break;
     }
     float x = effectData.amount;
-    if (effectData.statModifyerType == StatModifyType::FixedRate) x = effectData.amount * 0.01f * maximum;
-    if (effectData.statModifyerType == StatModifyType::Rate) x = effectData.amount * 0.01f * current;
+    if (effectData.statModifyerType == StatModifyType::FixedRate)
+        x = battle_formulas::Percent(effectData.amount, maximum);
+    if (effectData.statModifyerType == StatModifyType::Rate)
+        x = battle_formulas::Percent(effectData.amount, current);
     if (stat != StatType::bp) x = std::ceil(x);  // the gauge keeps fractions
 
     std::string text;
@@ -336,7 +338,7 @@ void BaseCharacter::OnRecovery(const EffectAmountData& effectData, bool ignoreSo
         if (stat == StatType::bp) maximum = MAX_BEHAVIOUR_AMOUNT;
         if (stat == StatType::mp) maximum = GetStatPoint(StatType::maxMp);
         if (stat == StatType::hp) maximum = GetStatPoint(StatType::maxHp);
-        x = effectData.amount * 0.01f * maximum;
+        x = battle_formulas::Percent(effectData.amount, maximum);
     } else if (effectData.statModifyerType == StatModifyType::Rate) {
         Log("recovery stat modifyer type error");
     }
@@ -403,9 +405,11 @@ void BaseCharacter::OnResurrection(float recoveryHP, float recoveryMP, float rec
     }
     ShowTargetingButton(true);
     if (hudView) hudView->gameObject()->SetActive(true);
-    SetBasePointOf(StatType::hp, std::ceil(GetStatPoint(StatType::maxHp) * recoveryHP * 0.01f));
-    SetBasePointOf(StatType::mp, std::ceil(GetStatPoint(StatType::maxMp) * recoveryMP * 0.01f));
-    SetBasePointOf(StatType::bp, MAX_BEHAVIOUR_AMOUNT * recoveryBP * 0.01f);
+    SetBasePointOf(StatType::hp,
+                   std::ceil(battle_formulas::Percent(GetStatPoint(StatType::maxHp), recoveryHP)));
+    SetBasePointOf(StatType::mp,
+                   std::ceil(battle_formulas::Percent(GetStatPoint(StatType::maxMp), recoveryMP)));
+    SetBasePointOf(StatType::bp, battle_formulas::Percent(MAX_BEHAVIOUR_AMOUNT, recoveryBP));
     haveToWait = false;
     behaviourOverPoint = 0.0f;
     RefreshHUDALL();

@@ -34,8 +34,10 @@ GameObject* BaseCharacter::TakeFloatingText(Vector3 position, float scale, const
     GameObject* source = curBattleMode ? curBattleMode->floatingTextTemplate : nullptr;
     ObjectPool* pool = ObjectPool::Inst();
     if (!source || !pool) return nullptr;
-    if (!pool->ContainsKey(source->name)) pool->CreatePool(source->name, source);
-    GameObject* object = pool->GetObjIfEmptyToCreate(source->name);
+    // Pooling renames the template "<pool> - 1"; the pool is the first word.
+    const std::string poolName = source->name.substr(0, source->name.find(' '));
+    if (!pool->ContainsKey(poolName)) pool->CreatePool(poolName, source);
+    GameObject* object = pool->GetObjIfEmptyToCreate(poolName);
     if (!object) return nullptr;
     object->SetAsLastSibling();  // the newest text draws over the others
     object->transform().SetPosition(position);

@@ -17,6 +17,13 @@ inline float AccuracyFactor(float a) {
     return a > 0.0f ? 100.0f / a : 2.0f - 100.0f / (100.0f - a);
 }
 
+// `amount` percent of `of`. Multiplying first and dividing by 100 keeps whole
+// percentages of whole values exact: -10 x 0.01 x 100 in floats is -9.9999994,
+// which rounds up to -9, while -10 x 100 / 100 is -10.
+inline float Percent(float amount, float of) {
+    return amount * of / 100.0f;
+}
+
 // An enemy's maximum HP is far above an ally's; skills that scale with it use
 // only part of it.
 inline float EnemyMaxHpScale(EnemyPowerType power) {

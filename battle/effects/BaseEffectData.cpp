@@ -69,7 +69,7 @@ float BaseEffectData::GetCalculateEffectAmount() {
             a *= battle_formulas::EnemyMaxHpScale(owner->PowerType());
         }
         if (useSelfStatModifyerType == StatModifyType::FixedRate) {
-            amount = a * effectAmount * 0.01f;
+            amount = battle_formulas::Percent(a, effectAmount);
         } else if (useSelfStatModifyerType == StatModifyType::Fixed) {
             amount = a;
         } else {

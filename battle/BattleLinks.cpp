@@ -3,6 +3,7 @@
 #include "battle/BaseCharacter.h"
 #include "battle/EffectResources.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
+#include "data/tables/CharacterPlayerStats.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
@@ -34,8 +35,10 @@ void SetBaseStats(std::map<StatType, BaseStat>& stats, const GameData& data) {
 }
 
 void SetAllyGrowth(std::map<StatType, BaseStat>& stats, const GameData& data, const UserCharacterData& record,
-                   BattleModeType /*mode*/) {
+                   BattleModeType mode) {
     CharacterDatabaseStaticJson::SetLevelAndUpgradePoint(stats, record.level, record.upgrade, data.gradeType);
+    SetEquipmentStats(stats, record.equipedEquipments);
+    SetRelicStats(stats, mode);
 }
 
 void ResetGrowthStats(std::map<StatType, BaseStat>& stats, const GameData& data,

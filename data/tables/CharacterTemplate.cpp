@@ -18,7 +18,9 @@ const Schema<CharacterTemplate>& SchemaOf<CharacterTemplate>() {
                                         .Add("idleClipLength", &T::idleClipLength)
                                         .Add("attackClipLength", &T::attackClipLength)
                                         .Add("hitClipLength", &T::hitClipLength)
-                                        .Add("dieClipLength", &T::dieClipLength);
+                                        .Add("dieClipLength", &T::dieClipLength)
+                                        .Add("skills", &T::skills)
+                                        .Add("maxBehaviourAmount", &T::maxBehaviourAmount);
     return schema;
 }
 
@@ -33,8 +35,10 @@ GameObject* CharacterTemplate::Build(const std::string& objectName) const {
     animation->AddClip("Attack", attackClipLength);
     animation->AddClip("Hit", hitClipLength);
     animation->AddClip("Die", dieClipLength);
-    scene.CreateObject("HUD", object)->transform().localPosition = {0.0f, hudOffsetY, 0.0f};
-    scene.CreateObject("Effect", object)->transform().localPosition = {0.0f, effectOffsetY, 0.0f};
+    scene.CreateObject("HUDPos", object)->transform().localPosition = {0.0f, hudOffsetY, 0.0f};
+    scene.CreateObject("TopTrans", object)->transform().localPosition = {0.0f, height, 0.0f};
+    scene.CreateObject("CenterTrans", object)->transform().localPosition = {0.0f, effectOffsetY, 0.0f};
+    scene.CreateObject("BottomTrans", object)->transform().localPosition = {0.0f, 0.05f, 0.0f};
     return object;
 }
 

@@ -3,6 +3,7 @@
 // "Characters/{element}_{NAME}/{idx}". The combatant behaviour is attached by
 // the battle through CharacterDatabaseStaticJson::characterObjectHooks.
 #include <string>
+#include <vector>
 
 #include "data/json/Schema.h"
 #include "platform/GameObject.h"
@@ -20,9 +21,14 @@ struct CharacterTemplate {
     float attackClipLength = 0.5f;
     float hitClipLength = 0.3f;
     float dieClipLength = 0.8f;
+    // The skill resources under "Skills/", the basic skill first; none: one
+    // plain attack. The behaviour gauge's size.
+    std::vector<std::string> skills;
+    float maxBehaviourAmount = 1.0f;
 
     // Builds the object: a body sprite, an animation with the four clips
-    // ("Idle", "Attack", "Hit", "Die"), and empty anchors "HUD" and "Effect".
+    // ("Idle", "Attack", "Hit", "Die"), and the empty anchors "HUDPos",
+    // "TopTrans", "CenterTrans" and "BottomTrans".
     GameObject* Build(const std::string& objectName) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "foundation/startup/BattleWiring.h"
 #include "foundation/startup/DataTableWiring.h"
+#include "foundation/startup/PlayerDataWiring.h"
 #include "foundation/startup/PresentationWiring.h"
 #include "platform/UiElements.h"
 
@@ -10,6 +11,7 @@ namespace ravenmark {
 void InstallGameWiring() {
     InstallPresentationWiring();
     InstallDataTableWiring();
+    InstallPlayerDataWiring();
     InstallBattleWiring();
     // The tables, databases and screens register here as they are built.
 }
@@ -25,6 +27,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     BuildBattleSystems(engine, canvas);
     GameObject* system = scene.CreateObject("System");
     BuildPresentationSystems(system);
+    BuildPlayerSystems(system);
     return system->AddComponent<MainSystem>();
 }
 

@@ -211,7 +211,7 @@ TEST_F(CharacterObjectTest, ObjectsArePooledPerCharacterPathAndBuiltFromTheirTem
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(ObjectPool::Inst()->GetCount("Characters/0_FIRE/1"), 1);
-    EXPECT_NE(first->Find("HUD"), nullptr);
+    EXPECT_NE(first->Find("HUDPos"), nullptr);
     first->SetActive(false);
     EXPECT_EQ(table.CreateCharacterGameObject(1), first) << "a free pooled object is reused";
     GameObject* second = table.CreateCharacterGameObject(1);

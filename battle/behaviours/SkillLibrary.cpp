@@ -1,0 +1,56 @@
+#include "battle/behaviours/SkillLibrary.h"
+
+#include "battle/BaseCharacter.h"
+#include "battle/behaviours/BaseSkill.h"
+#include "data/tables/CharacterDatabaseStaticJson.h"
+#include "data/tables/ItemRecords.h"
+#include "platform/Engine.h"
+
+namespace ravenmark {
+
+SkillLibrary& SkillLibrary::Inst() {
+    static SkillLibrary library;
+    return library;
+}
+
+SkillData SkillLibrary::Read(const std::string& text, const std::string& file) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw ContentError(file, "(file)", "not a JSON object");
+    auto it = json.find("skillData");
+    if (it == json.end()) throw ContentError(file, "skillData", "missing");
+    return SkillData{BehaviourRegistry::Instance().Read(*it, file, "skillData", "BaseSkill")};
+}
+
+const SkillData& SkillLibrary::Get(const std::string& name) {
+    auto it = skills_.find(name);
+    if (it != skills_.end()) return it->second;
+    const TextResource resource = Engine::Current().resources().LoadText("Skills/" + name);
+    return skills_.emplace(name, Read(resource.text, resource.file)).first->second;
+}
+
+void InstallCombatantFactory() {
+    ItemData::behaviourReader = [](const nlohmann::json& json, const std::string& file,
+                                   const std::string& path) {
+        return BehaviourRegistry::Instance().Read(json, file, path, "BaseItem");
+    };
+    auto& hooks = CharacterDatabaseStaticJson::characterObjectHooks;
+    hooks.attach = [](GameObject* object, const GameData& data, const CharacterTemplate& characterTemplate) {
+        BaseCharacter* combatant = object->AddComponent<BaseCharacter>();
+        combatant->idx = data.idx;
+        combatant->MAX_BEHAVIOUR_AMOUNT = characterTemplate.maxBehaviourAmount;
+        for (const std::string& name : characterTemplate.skills) {
+            try {
+                combatant->skills.push_back(SkillLibrary::Inst().Get(name));
+            } catch (const std::exception& error) {
+                Engine::Current().log().Write(std::string("skill not loaded: ") + error.what());
+            }
+        }
+        if (combatant->skills.empty()) combatant->skills.push_back(SkillData{std::make_shared<BaseSkill>()});
+        combatant->BindTemplateParts();
+    };
+    hooks.componentOf = [](GameObject* object) -> Component* {
+        return object->GetComponent<BaseCharacter>();
+    };
+}
+
+}  // namespace ravenmark

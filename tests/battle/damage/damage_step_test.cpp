@@ -84,6 +84,7 @@ TEST_P(DamageRollTest, MissAndCriticalRollsScaleTheHit) {
     BattleFixture f;
     BaseCharacter* owner = f.Add(true, 0,
                                  {{StatType::attack, 100},
+                                  {StatType::accuracy, 90},
                                   {StatType::criticalChance, 50},
                                   {StatType::criticalDamage, c.criticalDamage}});
     BaseCharacter* target = f.Add(false, 0, {{StatType::maxHp, 1000}, {StatType::hp, 1000}});
@@ -100,8 +101,8 @@ TEST_P(DamageRollTest, MissAndCriticalRollsScaleTheHit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rolls, DamageRollTest,
-    ::testing::Values(RollCase{"plain", 50, 90, 50, 900}, RollCase{"miss", 100.5f, 90, 50, 960},
-                      RollCase{"miss and critical", 100.5f, 10, 50, 940},
+    ::testing::Values(RollCase{"plain", 50, 90, 50, 900}, RollCase{"miss", 95, 90, 50, 960},
+                      RollCase{"miss and critical", 95, 10, 50, 940},
                       RollCase{"critical with negative critical damage", 50, 10, -20, 917}));
 
 TEST(DamageStepTest, SmallerLivingTargetsCountsTheFallenOfTheOwnersSide) {

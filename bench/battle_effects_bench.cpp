@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include "battle/BattleScene.h"
+#include "battle/effects/DamageBurnEffectData.h"
+#include "foundation/presentation/ColorSystem.h"
+#include "foundation/presentation/ObjectPool.h"
+#include "foundation/presentation/SoundSystem.h"
+#include "platform/headless/HeadlessEngine.h"
+
+namespace ravenmark {
+namespace {
+
+// Two combatants on a bare battle field with the presentation services.
+struct Field {
+    HeadlessEngine engine;
+    BattleModeView* battle;
+    BaseCharacter* attacker;
+    BaseCharacter* target;
+
+    Field() {
+        GameObject* services = engine.scene().CreateObject("Services");
+        services->AddComponent<ObjectPool>();
+        services->AddComponent<ColorSystem>();
+        services->AddComponent<SoundSystem>();
+        battle = BuildBattleScene(engine.scene());
+        battle->rootView->SetActive(true);
+        engine.Run(1);
+        attacker = Make(false);
+        target = Make(true);
+    }
+
+    BaseCharacter* Make(bool ally) {
+        BaseCharacter* c =
+            engine.scene().CreateObject(ally ? "Ally" : "Enemy")->AddComponent<BaseCharacter>();
+        c->isAlly = ally;
+        c->curBattleMode = battle;
+        for (auto [type, value] : {std::pair{StatType::maxHp, 100.0f},
+                                   {StatType::hp, 100.0f},
+                                   {StatType::attack, 100.0f},
+                                   {StatType::accuracy, 100.0f},
+                                   {StatType::effectAccuracy, 100.0f},
+                                   {StatType::dodge, 10.0f},
+                                   {StatType::block, 10.0f}}) {
+            c->SetBasePointOf(type, value);
+        }
+        c->hudView = battle->GetHUDView(c);
+        battle->characterList.push_back(c);
+        return c;
+    }
+};
+
+// One hit through the defensive rules (dodge and block rolls) with its text.
+void BM_DamageStep(benchmark::State& state) {
+    Field f;
+    DamageData hit;
+    hit.owner = f.attacker;
+    hit.target = f.target;
+    hit.damage = -1;
+    for (auto _ : state) {
+        f.target->OnDamaged(hit);
+        f.target->SetBasePointOf(StatType::hp, 100);
+    }
+}
+BENCHMARK(BM_DamageStep);
+
+// Offering a burn (rolls, icon, listeners, amount) and taking it off again.
+void BM_EffectApply(benchmark::State& state) {
+    Field f;
+    DamageBurnEffectData burn;
+    burn.ownerCharacter = f.attacker;
+    for (auto _ : state) {
+        auto copy = burn.DeepCopy();
+        f.target->OnAddStatEffect(copy);
+        copy->ClearEffectData();
+        f.engine.Frame(0.0f);  // frees the destroyed icon
+    }
+}
+BENCHMARK(BM_EffectApply);
+
+}  // namespace
+}  // namespace ravenmark

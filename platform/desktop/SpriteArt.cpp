@@ -112,6 +112,37 @@ constexpr Palette kPalettes[] = {
      false},
 };
 
+// The digits of a name as a number ("fire_12" gives 12); 0 without digits.
+int NumberIn(std::string_view text) {
+    int number = 0;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) number = std::min(number * 10 + (c - '0'), 1000000);
+    }
+    return number;
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Sprites that are only a shape to tint: a plain box.
+bool IsPlain(std::string_view name) {
+    return name == "White" || name == "white" || name == "Square" || name == "UISprite";
+}
+
+// Backdrops of other elements (a button's back, a frame, a gauge) draw as a tile without a
+// label, so the label never lies under the element's own text.
+bool IsBackdrop(std::string_view name) {
+    for (std::string_view end :
+         {"Back", "Background", "Frame", "Panel", "Bar", "Fill", "Gauge", "Bg", "BG"}) {
+        if (name.ends_with(end)) return true;
+    }
+    return false;
+}
+
 const Color kSkin{1.0f, 0.86f, 0.72f, 1};
 const Color kSteel{0.86f, 0.9f, 0.95f, 1};
 const Color kWood{0.5f, 0.33f, 0.18f, 1};
@@ -220,16 +251,23 @@ void SpriteArt::DropStills() {
 }
 
 void SpriteArt::DrawStill(Painter& p, std::string_view name, const Frame2D& f, Color tint) {
+    if (IsPlain(name)) return p.RoundedBox(f, 0.0f, tint);
+    // Older spellings in the content: "Background_3", and character templates named
+    // "Characters/<element>_<number>", drawn as figures until they name their role and grade.
+    if (name.starts_with("Background_"))
+        return Background(p, std::max(1, NumberIn(name.substr(11))), f, tint);
+    if (name.starts_with("Characters/")) {
+        const std::string_view rest = name.substr(11);
+        const std::string element = Upper(rest.substr(0, rest.find('_')));
+        const int number = NumberIn(rest);
+        constexpr const char* kRoles[] = {"Dealer", "Tanker", "Supporter", "Debuffer", "Multi"};
+        constexpr const char* kGrades[] = {"B", "A", "S", "SS", "SSS"};
+        return Figure(p, kRoles[(number / 6) % 5], element, kGrades[(number / 3) % 5], f, tint);
+    }
     const auto parts = SplitName(name);
     if (parts[0] == "Figure" && parts.size() >= 4) return Figure(p, parts[1], parts[2], parts[3], f, tint);
-    if (parts[0] == "Background" && parts.size() >= 2) {
-        int number = 0;
-        for (char c : parts[1]) {
-            if (std::isdigit(static_cast<unsigned char>(c)))
-                number = std::min(number * 10 + (c - '0'), 1000000);
-        }
-        return Background(p, std::max(1, number), f, tint);
-    }
+    if (parts[0] == "Background" && parts.size() >= 2)
+        return Background(p, std::max(1, NumberIn(parts[1])), f, tint);
     Tile(p, name, f, tint);
 }
 
@@ -418,7 +456,7 @@ void SpriteArt::Tile(Painter& p, std::string_view name, const Frame2D& f, Color 
     p.RoundedBox(f.Sub(0, 0, inU, inV), 0.16f, Tint(base, tint));
     p.RoundedBox(f.Sub(0, inV * 0.25f, inU * 0.94f, inV * 0.4f), 0.16f,
                  Tint(WithAlpha(Shade(base, 1.25f), 0.5f), tint));
-    const std::string label = ShortLabel(name);
+    const std::string label = IsBackdrop(name) ? std::string() : ShortLabel(name);
     if (label.empty()) return;
     const float byWidth = f.Width() * 1.5f / static_cast<float>(std::max<size_t>(4, label.size()));
     const float size = std::min({f.Height() * 0.3f, byWidth, 34.0f});

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "battle/TurnOnBehaviourView.h"
+#include "battle/effects/DebuffStunEffectData.h"
+#include "player/UserInfoDatabase.h"
+#include "tests/battle/BattleTestField.h"
+
+namespace ravenmark {
+namespace {
+
+using testing::BattleTestField;
+using State = BattleModeView::BattleStateType;
+
+// A wave already on the field: two allies and one enemy, each with the plain
+// attack of a new skill, fighting on automatic play unless a test says otherwise.
+struct ControllerTest : ::testing::Test {
+    BattleTestField f;
+    StageData stage;
+    BaseCharacter* ally = f.Add(true, 0, 1.0f);
+    BaseCharacter* ally2 = f.Add(true, 1, 0.9f);
+    BaseCharacter* enemy = f.Add(false, 0, 0.8f);
+
+    void SetUp() override {
+        for (BaseCharacter* c : {ally, ally2, enemy}) {
+            c->skills.push_back(SkillData{std::make_shared<BaseSkill>()});
+            c->skills.back().skillData->SetOwner(c);
+            c->SetBasePointOf(StatType::attack, 10);
+        }
+        UserInfoDatabase::Inst().autoBattle = true;
+        f.battle->curStageData = &stage;
+        f.battle->curBattleModeType = BattleModeType::MiddleEarth;
+    }
+    void TearDown() override { UserInfoDatabase::ResetInstance(); }
+    void Play() { f.battle->PlayingBattleWave(); }
+    void Toughen(BaseCharacter* c) {
+        c->SetBasePointOf(StatType::maxHp, 1e7f);
+        c->SetBasePointOf(StatType::hp, 1e7f);
+    }
+};
+
+TEST_F(ControllerTest, TheTurnLimitCountsAlliedTurnsAndEndsTheBattle) {
+    stage.maximumTurn = 3;
+    for (BaseCharacter* c : {ally, ally2, enemy})
+        Toughen(c);
+    Play();
+    ASSERT_TRUE(
+        f.engine.RunUntil([&] { return f.battle->curBattleStateType == State::BattleEnd; }, 60 * 120));
+    EXPECT_EQ(f.battle->curUsedTurn, 3);
+    EXPECT_EQ(f.battle->usedTurnAll, 3);
+    EXPECT_EQ(f.battle->turnText->text, "<color=#D10600>USED TURN : 3/3</color>");
+}
+
+TEST_F(ControllerTest, AStageWithoutATurnLimitGoesOn) {
+    stage.maximumTurn = 0;
+    for (BaseCharacter* c : {ally, ally2, enemy})
+        Toughen(c);
+    Play();
+    f.engine.Run(60 * 90, 1.0f / 30.0f);
+    EXPECT_EQ(f.battle->curBattleStateType, State::WavePlaying);
+    EXPECT_GT(f.battle->curUsedTurn, 10);
+}
+
+TEST_F(ControllerTest, AStunnedCombatantLosesItsTurnAndRestartsFromItsOverflow) {
+    ally->effects.push_back(std::make_shared<DebuffStunEffectData>());
+    ally->SetBasePointOf(StatType::bp, 1.0f);
+    ally->behaviourOverPoint = 0.25f;
+    f.battle->curTurnOnCharacter = ally;
+    f.battle->curBattleStateType = State::WavePlaying;
+    f.battle->InitTurn();
+    f.engine.Run(9, 0.05f);  // 0.45 s: regeneration waits 0.1 + 0.3 s, then the stun
+    EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::bp), 0.25f);
+    EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnInit);
+    f.engine.Run(6, 0.05f);
+    EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnInit) << "0.4 s pass before the end";
+    f.engine.Run(1, 0.05f);
+    EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnWait);
+    EXPECT_TRUE(enemy->skills[0].skillData->targetingCharacters.empty()) << "no behaviour was played";
+}
+
+TEST_F(ControllerTest, BothSidesFallingTogetherClearsTheWave) {
+    stage.waveDatas.resize(2);
+    f.battle->curBattleStateType = State::WavePlaying;
+    for (BaseCharacter* c : {ally, ally2, enemy})
+        c->isDie = true;
+    f.battle->OnEndTurn();
+    EXPECT_EQ(f.battle->curBattleStateType, State::WaveEnd);
+    f.engine.Run(12, 0.05f);
+    EXPECT_TRUE(f.battle->enemyList.empty());
+    EXPECT_EQ(f.battle->curWaveNum, 1) << "the next wave was started";
+}
+
+TEST_F(ControllerTest, SwitchingOnAutomaticBattleWhileAnAllyWaitsPlaysItAtOnce) {
+    UserInfoDatabase::Inst().autoBattle = false;
+    UserInfoDatabase::Inst().manualAutoBattle = false;
+    f.battle->curBattleStateType = State::WavePlaying;
+    f.battle->curTurnOnCharacter = ally;
+    ally->StartTurn();
+    ASSERT_TRUE(f.battle->turnOnBehaviourView->isOpen);
+    EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnOn);
+    f.battle->ButtonAutoOnOff();
+    EXPECT_TRUE(UserInfoDatabase::Inst().autoBattle);
+    EXPECT_FALSE(f.battle->turnOnBehaviourView->isOpen);
+    EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnPlay);
+    EXPECT_EQ(ally->skills[0].skillData->targetingCharacters, std::vector<BaseCharacter*>{enemy});
+}
+
+TEST_F(ControllerTest, TheSpeedButtonScalesTimeUntilTheBattleEnds) {
+    f.battle->ButtonSpeedx2();
+    EXPECT_FLOAT_EQ(f.engine.time().timeScale, 1.5f);
+    EXPECT_EQ(f.battle->speedx2Button->gameObject()->GetComponentInChildren<Text>(true)->text, "SPEED\nx1.5");
+    f.battle->EndBattleStage();
+    EXPECT_FLOAT_EQ(f.engine.time().timeScale, 1.0f);
+    f.battle->ButtonSpeedx2();
+}
+
+}  // namespace
+}  // namespace ravenmark

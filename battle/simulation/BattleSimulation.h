@@ -1,0 +1,36 @@
+#pragma once
+// Plays whole battles headless and automatically, for the simulator tool and
+// the benchmarks: fresh player data, a given deck, one stage of one mode.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/Enums.h"
+
+namespace ravenmark::simulation {
+
+struct PlacedCharacter {
+    int idx = 0;
+    int level = 1;
+    int upgrade = 0;
+};
+
+struct BattleOutcome {
+    bool won = false;
+    int turns = 0;             // allied turns of the whole battle
+    double gameSeconds = 0.0;  // scaled time from the start to the result
+    uint64_t frames = 0;
+    bool timedOut = false;  // stopped at the frame cap without an end
+};
+
+// Loads the tables of `contentRoot` once per process (the first call wins);
+// throws an exception naming the file and field of bad content.
+void LoadTables(const std::string& contentRoot);
+
+// One battle of stage `stageNum` of `mode` with a fresh first-run player whose
+// first deck is replaced by `deck` when it is not empty. Same seed, same battle.
+// Throws std::invalid_argument when the stage does not exist.
+BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
+                         const std::vector<PlacedCharacter>& deck, uint64_t seed);
+
+}  // namespace ravenmark::simulation

@@ -1,0 +1,118 @@
+#include "tools/ravenmark-sim/SimOptions.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace ravenmark::sim {
+namespace {
+
+long long Number(const std::string& text, const std::string& what, long long least) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least) {
+        throw std::invalid_argument(what + ": expected a whole number of at least " + std::to_string(least) +
+                                    ", found \"" + text + "\"");
+    }
+    return value;
+}
+
+std::vector<std::string> Split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        const size_t at = text.find(by, from);
+        parts.push_back(text.substr(from, at - from));
+        if (at == std::string::npos) return parts;
+        from = at + 1;
+    }
+}
+
+BattleModeType ModeNamed(const std::string& name) {
+    static const std::pair<const char*, BattleModeType> kModes[] = {
+        {"Adventure", BattleModeType::Adventure},
+        {"MiddleEarth", BattleModeType::MiddleEarth},
+        {"Boss", BattleModeType::Boss},
+        {"Dungeon", BattleModeType::Dungeon},
+        {"SpiritEarth", BattleModeType::SpiritEarth},
+        {"Devildom", BattleModeType::Devildom}};
+    for (const auto& [modeName, mode] : kModes)
+        if (name == modeName) return mode;
+    throw std::invalid_argument("--mode: unknown battle mode \"" + name +
+                                "\" (Adventure, MiddleEarth, Boss, Dungeon, SpiritEarth, Devildom)");
+}
+
+std::vector<DeckEntry> Deck(const std::string& text) {
+    if (text == "first-run") return {};
+    std::vector<DeckEntry> deck;
+    for (const std::string& part : Split(text, ',')) {
+        const std::vector<std::string> fields = Split(part, ':');
+        if (fields.size() < 2 || fields.size() > 3) {
+            throw std::invalid_argument("--deck: expected IDX:LEVEL[:UPGRADE], found \"" + part + "\"");
+        }
+        DeckEntry entry;
+        entry.idx = static_cast<int>(Number(fields[0], "--deck idx", 1));
+        entry.level = static_cast<int>(Number(fields[1], "--deck level", 1));
+        if (fields.size() == 3) entry.upgrade = static_cast<int>(Number(fields[2], "--deck upgrade", 0));
+        deck.push_back(entry);
+    }
+    if (deck.size() > 6) throw std::invalid_argument("--deck: at most six characters");
+    return deck;
+}
+
+}  // namespace
+
+const char* SimUsage() {
+    return "usage: ravenmark-sim [options]\n"
+           "Plays battles automatically, headless and in virtual time, and prints per stage the win rate,\n"
+           "the allied turns and the battle time in game seconds, and the simulator's throughput.\n"
+           "  --mode NAME          battle mode: Adventure (default), MiddleEarth, Boss, Dungeon,\n"
+           "                       SpiritEarth, Devildom\n"
+           "  --stage N | N-M      stage number or range (default 1)\n"
+           "  --runs N             battles per stage (default 1)\n"
+           "  --seed N             random seed of the first battle; battle i uses seed+i (default 1)\n"
+           "  --content DIR        content folder (default: the shipped content)\n"
+           "  --deck first-run     the first-run deck (default)\n"
+           "  --deck IDX:LEVEL[:UPGRADE],...   up to six characters, placed in slot order\n"
+           "  --json               one JSON object instead of text\n"
+           "  --help               this text\n"
+           "Exit code 2 on bad arguments or bad content.\n";
+}
+
+SimOptions ParseSimOptions(const std::vector<std::string>& args) {
+    SimOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(arg + ": needs a value");
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--mode") {
+            options.mode = ModeNamed(value());
+        } else if (arg == "--stage") {
+            const std::vector<std::string> range = Split(value(), '-');
+            if (range.size() > 2) throw std::invalid_argument("--stage: expected N or N-M");
+            options.firstStage = static_cast<int>(Number(range[0], "--stage", 1));
+            options.lastStage =
+                range.size() == 2 ? static_cast<int>(Number(range[1], "--stage", 1)) : options.firstStage;
+            if (options.lastStage < options.firstStage)
+                throw std::invalid_argument("--stage: the range runs backwards");
+        } else if (arg == "--runs") {
+            options.runs = static_cast<int>(Number(value(), "--runs", 1));
+        } else if (arg == "--seed") {
+            options.seed = static_cast<uint64_t>(Number(value(), "--seed", 0));
+        } else if (arg == "--content") {
+            options.content = value();
+        } else if (arg == "--deck") {
+            options.deck = Deck(value());
+        } else {
+            throw std::invalid_argument("unknown option \"" + arg + "\" (see --help)");
+        }
+    }
+    return options;
+}
+
+}  // namespace ravenmark::sim

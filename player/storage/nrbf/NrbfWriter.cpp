@@ -121,7 +121,11 @@ class Writer {
     }
 
     void WriteClass(const WriteObject& object, int32_t id) {
-        const std::string key = object.className + '\n' + object.library;
+        // A record reuses earlier metadata only when its members are the same: an empty dictionary
+        // has one member fewer than a filled one of the same class.
+        std::string key = object.className + '\n' + object.library;
+        for (const WriteMember& member : object.members)
+            key += '\n' + member.name;
         auto known = metadata_.find(key);
         if (known != metadata_.end()) {
             Byte(static_cast<uint8_t>(RecordType::ClassWithId));

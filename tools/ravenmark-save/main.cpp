@@ -44,7 +44,8 @@ OrderedJson Decode(const std::string& className, const std::string& text) {
     OrderedJson list = OrderedJson::array();
     for (const auto& database : DecodeCloudList(text)) {
         OrderedJson entry = {{"$type", database->PreferenceKey()}};
-        for (const auto& [field, value] : DatabaseToJson(*database).items())
+        const OrderedJson fields = DatabaseToJson(*database);
+        for (const auto& [field, value] : fields.items())
             entry[field] = value;
         list.push_back(entry);
     }

@@ -4,30 +4,72 @@
 #include <charconv>
 #include <string_view>
 
-namespace ravenmark {
+#include "battle/BattleModeView.h"
+#include "data/stages/BattleStageDatabaseResourcesLoad.h"
+#include "foundation/DataBaseRoot.h"
 
-bool OpenStagePreview(Engine& /*engine*/, const std::string& modeAndStage, std::string& error) {
+namespace ravenmark {
+namespace {
+
+// Starts the battle on the first frame after the start-up has loaded the databases and opened
+// the home screen, then removes itself.
+class StagePreviewStarter final : public ComponentOf<StagePreviewStarter> {
+  public:
+    BattleModeType mode = BattleModeType::Adventure;
+    const StageData* stage = nullptr;
+    uint64_t startFrame = 5;
+
+    void Update(float) override {
+        Engine& engine = Engine::Current();
+        if (engine.time().frameCount < startFrame || !DataBaseRoot::IsGameDataLoaded) return;
+        if (BattleModeView* battle = BattleModeView::Inst()) {
+            battle->InitBattleStage(mode, stage);
+            engine.log().Write("stage preview: the battle of stage " + std::to_string(stage->stageNum) +
+                               " started");
+        } else {
+            engine.log().Write("stage preview: the scene has no battle view");
+        }
+        engine.scene().Destroy(gameObject());
+    }
+};
+
+}  // namespace
+
+bool OpenStagePreview(Engine& engine, const std::string& modeAndStage, std::string& error) {
+    // Named in the order of their stored values.
     constexpr std::array<std::string_view, 6> kModes = {"Adventure", "MiddleEarth", "Boss",
                                                         "Dungeon",   "SpiritEarth", "Devildom"};
     const size_t colon = modeAndStage.find(':');
     const std::string_view mode = std::string_view(modeAndStage).substr(0, colon);
     const std::string_view stageText = std::string_view(modeAndStage).substr(colon + 1);
-    bool known = false;
-    for (std::string_view m : kModes)
-        known = known || m == mode;
-    if (!known) {
+    int modeIndex = -1;
+    for (size_t i = 0; i < kModes.size(); ++i) {
+        if (kModes[i] == mode) modeIndex = static_cast<int>(i);
+    }
+    if (modeIndex < 0) {
         error = "unknown battle mode \"" + std::string(mode) +
                 "\" (Adventure, MiddleEarth, Boss, Dungeon, SpiritEarth, Devildom)";
         return false;
     }
-    int stage = 0;
-    auto [end, ec] = std::from_chars(stageText.data(), stageText.data() + stageText.size(), stage);
-    if (ec != std::errc() || end != stageText.data() + stageText.size() || stage < 1) {
+    int stageNumber = 0;
+    auto [end, ec] = std::from_chars(stageText.data(), stageText.data() + stageText.size(), stageNumber);
+    if (ec != std::errc() || end != stageText.data() + stageText.size() || stageNumber < 1) {
         error = "the stage of --battle is a number from 1, not \"" + std::string(stageText) + "\"";
         return false;
     }
-    error = "the battle preview needs the battle controller, which this build does not have yet";
-    return false;
+    // The tables load once; loading them now lets a wrong stage be refused before the window opens.
+    DataBaseRoot::LoadGameData();
+    const auto type = static_cast<BattleModeType>(modeIndex);
+    const StageData* stage = BattleStageDatabaseResourcesLoad::Inst().FindStageData(type, stageNumber);
+    if (!stage) {
+        error = std::string(mode) + " has no stage " + std::to_string(stageNumber) + " (the last is " +
+                std::to_string(BattleStageDatabaseResourcesLoad::Inst().GetLastStageNumber(type)) + ")";
+        return false;
+    }
+    auto* starter = engine.scene().CreateObject("StagePreview")->AddComponent<StagePreviewStarter>();
+    starter->mode = type;
+    starter->stage = stage;
+    return true;
 }
 
 }  // namespace ravenmark

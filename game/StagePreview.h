@@ -1,15 +1,15 @@
 #pragma once
 // `ravenmark --battle MODE:STAGE`: opens straight into a battle with the player's current deck
-// (or the first-run deck). The battle controller stages it; until the controller offers a way to
-// start a stage from outside the stage screen, this says so and the program exits.
+// (or the first-run deck), so a stage can be watched and played by hand from the start.
 #include <string>
 
 #include "platform/Engine.h"
 
 namespace ravenmark {
 
-// Starts the battle in the engine's scene (after the game scene is built); false with the reason
-// when the mode or stage is unknown or the battle cannot be started in this build.
+// Checks the mode and stage against the stage tables (loading them early) and arranges for the
+// battle to start once the start-up has loaded the player's databases; false with the reason
+// when the mode or stage is unknown. Call after the game scene is built.
 bool OpenStagePreview(Engine& engine, const std::string& modeAndStage, std::string& error);
 
 }  // namespace ravenmark

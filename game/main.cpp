@@ -72,7 +72,13 @@ int RunDesktop(const GameOptions& options) {
         BuildGameScene(engine);
         if (!options.battle.empty()) {
             std::string error;
-            if (!OpenStagePreview(engine, options.battle, error)) {
+            bool opened = false;
+            try {
+                opened = OpenStagePreview(engine, options.battle, error);
+            } catch (const std::exception& e) {
+                error = e.what();  // a content file that cannot be read names itself
+            }
+            if (!opened) {
                 std::cerr << "ravenmark: " << error << "\n";
                 BackKey::Unsubscribe(backKey);
                 return 2;

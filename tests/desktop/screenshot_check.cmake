@@ -30,3 +30,16 @@ message("${out}${err}")
 if(NOT status EQUAL 0 OR NOT out MATCHES "frames 20, frame time median [0-9.]+ ms")
   message(FATAL_ERROR "ravenmark --bench did not report its frame times")
 endif()
+
+# The stage preview: straight into a battle, drawn mid-wave.
+execute_process(COMMAND ${PROGRAM} --battle Adventure:1 --frames 240 --screenshot ${OUT}/battle.png
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT status EQUAL 0 OR NOT err MATCHES "stage preview: the battle of stage 1 started" OR NOT EXISTS ${OUT}/battle.png)
+  message(FATAL_ERROR "ravenmark --battle Adventure:1 did not start the battle")
+endif()
+execute_process(COMMAND ${PROGRAM} --battle Adventure:999 --frames 2 --screenshot ${OUT}/none.png
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 2 OR NOT err MATCHES "Adventure has no stage 999")
+  message(FATAL_ERROR "an unknown stage was not refused: ${status} ${err}")
+endif()

@@ -1,5 +1,7 @@
 #include "battle/HUDView.h"
 
+#include "battle/effects/EffectIcon.h"
+
 namespace ravenmark {
 namespace {
 
@@ -33,6 +35,7 @@ HUDView* HUDView::Build(GameObject* parent, const std::string& name) {
     hud->effectIconsRootTrans->transform().localPosition = {0, 22, 0};
     hud->effectIconObj = hud->effectIconsRootTrans->CreateChild("EffectIcon");
     hud->effectIconObj->AddComponent<Image>();
+    EffectIcon::BuildParts(hud->effectIconObj);
     hud->effectIconObj->SetActive(false);
     return hud;
 }

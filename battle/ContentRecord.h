@@ -18,7 +18,11 @@ namespace ravenmark {
 class ContentError : public std::runtime_error {
   public:
     ContentError(const std::string& file, const std::string& field, const std::string& message)
-        : std::runtime_error(file + ": " + field + ": " + message) {}
+        : std::runtime_error(file + ": " + field + ": " + message),
+          file(file),
+          field(field),
+          message(message) {}
+    std::string file, field, message;
 };
 
 // Walks the fields of one record. In collecting mode (no JSON) it only lists

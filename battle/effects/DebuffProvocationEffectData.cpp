@@ -1,5 +1,7 @@
 #include "battle/effects/DebuffProvocationEffectData.h"
 
+#include "battle/effects/EffectDefaults.h"
+
 #include "battle/BaseCharacter.h"
 
 namespace ravenmark {
@@ -10,14 +12,7 @@ constexpr const char* kOnProvokerDied = "OnRemoveApplyedEffect";
 
 DebuffProvocationEffectData::DebuffProvocationEffectData() {
     displayName = "Provocation";
-    effectType = EffectType::Debuff;
-    effectActOnType = EffectActOnType::Maintain;
-    effectDetailType = EffectDetailType::Independent;
-    effectRemoveType = EffectRemoveType::TurnOnly;
-    effectTurnDecreaseTimingType = EffectTurnDecreaseType::TurnEnd;
-    maintainTurn = 2;
-    effectCountDecreaseTimingType = EffectCountDecreaseType::None;
-    maintainCount = 5;
+    effect_defaults::SetTwoTurnMark(*this, EffectType::Debuff);
     useElementPoint = false;
     effectInstancePositionType = EffectInstancePositionType::Top;
     autoChangeEffectForward = true;

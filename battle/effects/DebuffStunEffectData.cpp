@@ -1,5 +1,7 @@
 #include "battle/effects/DebuffStunEffectData.h"
 
+#include "battle/effects/EffectDefaults.h"
+
 namespace ravenmark {
 namespace {
 const KindRegistrar<BaseEffectData, DebuffStunEffectData> registrar("DebuffStunEffectData");
@@ -7,14 +9,7 @@ const KindRegistrar<BaseEffectData, DebuffStunEffectData> registrar("DebuffStunE
 
 DebuffStunEffectData::DebuffStunEffectData() {
     displayName = "Stun";
-    effectType = EffectType::Debuff;
-    effectActOnType = EffectActOnType::Maintain;
-    effectDetailType = EffectDetailType::Independent;
-    effectRemoveType = EffectRemoveType::TurnOnly;
-    effectTurnDecreaseTimingType = EffectTurnDecreaseType::TurnEnd;
-    maintainTurn = 2;
-    effectCountDecreaseTimingType = EffectCountDecreaseType::None;
-    maintainCount = 5;
+    effect_defaults::SetTwoTurnMark(*this, EffectType::Debuff);
     useElementPoint = false;
     effectInstancePositionType = EffectInstancePositionType::Top;
 }

@@ -134,6 +134,57 @@ TEST_F(BehaviourTest, IgnoredLoopDelayCanCutLateStepsAway) {
     EXPECT_TRUE(late->played->empty());
 }
 
+TEST_F(BehaviourTest, ARepeatingPassiveRegistersFirstAndActsOnEveryEvent) {
+    auto passive = f.GiveSkill(user);
+    auto step = std::make_shared<ClockStep>();
+    passive->behaviourSequenceDatas = {step};
+    passive->actionType = Behaviour::BehaviourType::Passive;
+    passive->isRepeatPassive = true;
+    passive->repeatTimingType = EffectRepeatType::TurnEnd;
+    passive->targetType = Behaviour::TargetType::Self;
+    passive->SetOwner(user);
+    passive->OnPlayBehaviour(passive->FindSelectableTargets(), user);
+    EXPECT_TRUE(passive->isUsedPassive);
+    EXPECT_EQ(user->OnTurnEndListener.size(), 1u);
+    f.engine.Frame(0.05f);
+    EXPECT_TRUE(step->played->empty()) << "registering plays nothing";
+    user->OnTurnEndListener.Invoke();
+    user->OnTurnEndListener.Invoke();
+    f.engine.Frame(0.05f);
+    EXPECT_EQ(step->played->size(), 2u);
+    passive->ClearSkillData();
+    EXPECT_FALSE(passive->isUsedPassive);
+    EXPECT_TRUE(user->OnTurnEndListener.empty());
+
+    auto once = f.GiveSkill(user);
+    once->actionType = Behaviour::BehaviourType::Passive;
+    once->OnPlayBehaviour(foes, foes[0]);
+    once->targetingCharacters.clear();
+    once->OnPlayBehaviour(foes, foes[0]);
+    EXPECT_TRUE(once->targetingCharacters.empty()) << "a one-shot passive plays once";
+}
+
+TEST_F(BehaviourTest, ASubBehaviourPlaysBesideItsParentAndNeverEndsTheTurn) {
+    auto skill = f.GiveSkill(user);
+    auto sub = std::make_shared<BaseSkill>();
+    sub->behaviourSequenceDatas.clear();
+    sub->targetType = Behaviour::TargetType::Ally;
+    skill->useSubBehaviour = true;
+    skill->subBehaviour = sub;
+    skill->subBehaviourTargetedtype = Behaviour::SubBehaviourTargetedtype::Self;
+    skill->SetOwner(user);
+    EXPECT_EQ(sub->parentBehaviour, skill.get());
+    int turnsEnded = 0;
+    user->OnTurnEndListener.Add(this, "count", [&] { ++turnsEnded; });
+    skill->OnPlayBehaviour(foes, foes[1]);
+    EXPECT_EQ(sub->targetingCharacters, std::vector<BaseCharacter*>{user});
+    skill->subBehaviourTargetedtype = Behaviour::SubBehaviourTargetedtype::Inherit;
+    skill->OnPlayBehaviour(foes, foes[1]);
+    EXPECT_EQ(sub->targetingCharacters, std::vector<BaseCharacter*>{foes[1]});
+    f.engine.Run(40, 0.05f);
+    EXPECT_EQ(turnsEnded, 2) << "only the parent's two uses end turns";
+}
+
 struct CostCase {
     const char* name;
     Behaviour::UseCostType type;

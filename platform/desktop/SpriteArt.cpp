@@ -252,6 +252,10 @@ void SpriteArt::DropStills() {
 
 void SpriteArt::DrawStill(Painter& p, std::string_view name, const Frame2D& f, Color tint) {
     if (IsPlain(name)) return p.RoundedBox(f, 0.0f, tint);
+    if (name.ends_with("Ring")) {  // a selection or targeting ring around a combatant's feet
+        p.Ellipse(f, Tint({1, 1, 1, 0.18f}, tint));
+        return p.Ring(f, 0.07f, tint);
+    }
     // Older spellings in the content: "Background_3", and character templates named
     // "Characters/<element>_<number>", drawn as figures until they name their role and grade.
     if (name.starts_with("Background_"))

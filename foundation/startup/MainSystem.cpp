@@ -51,7 +51,15 @@ void MainSystem::OnAwake() {
     if (!debugText) {
         GameObject* object =
             uiViewRoot ? uiViewRoot->CreateChild("TextDebug") : scene.CreateObject("TextDebug");
+        // A one-line read-out in the bottom-left corner.
+        RectLayout* layout = object->AddComponent<RectLayout>();
+        layout->anchorMin = layout->anchorMax = {0, 0};
+        layout->offsetMin = {8, 4};
+        layout->offsetMax = {608, 28};
         debugText = object->AddComponent<Text>();
+        debugText->fontSize = 16;
+        debugText->alignment = TextAnchor::LowerLeft;
+        debugText->color = Color{1, 1, 1, 0.6f};
     }
     debugText->text.clear();
     engine.time().targetFrameRate = frameRate;

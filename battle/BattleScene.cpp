@@ -66,10 +66,7 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     // under the dimming, the forward root over it.
     battle->hudBackRoot = field->CreateChild("HudBackRoot");
     GameObject* blur = field->CreateChild("TurnOnBlur");
-    SpriteRenderer* dim = blur->AddComponent<SpriteRenderer>();
-    dim->sprite = "White";
-    dim->size = {40, 24};
-    dim->sortingLayerName = "Blur";
+    blur->AddComponent<RectLayout>()->SetSize({4000, 2400});  // the whole field, at 100 pixels a unit
     Image* blurImage = blur->AddComponent<Image>();
     blurImage->color = Color{0, 0, 0, 0.6f};
     blurImage->raycastTarget = false;
@@ -120,11 +117,9 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     panel->targetingRoot = field->CreateChild("TargetingRoot");
     for (int i = 0; i < 12; ++i) {
         GameObject* icon = panel->targetingRoot->CreateChild("TargetingIcon" + std::to_string(i));
-        SpriteRenderer* ring = icon->AddComponent<SpriteRenderer>();
-        ring->sprite = "TargetRing";
-        ring->size = {1.2f, 1.2f};
-        ring->sortingLayerName = "Effect";
+        icon->AddComponent<RectLayout>()->SetSize({120, 120});
         Image* image = icon->AddComponent<Image>();
+        image->sprite = "TargetRing";
         image->enabled = false;
         panel->targetingIcons.push_back(icon->AddComponent<Button>());
         icon->SetActive(false);

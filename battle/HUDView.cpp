@@ -19,20 +19,23 @@ Image* Bar(GameObject* parent, const char* name, Color color, float y) {
 
 }  // namespace
 
+// The display sits in the world beside its combatant: offsets are world units, sizes
+// canvas pixels at 100 to a unit.
 HUDView* HUDView::Build(GameObject* parent, const std::string& name) {
     GameObject* root = parent->CreateChild(name);
     root->AddComponent<RectLayout>()->SetSize({130, 60});
     HUDView* hud = root->AddComponent<HUDView>();
+    Bar(root, "HpBack", Color{0.08f, 0.08f, 0.1f, 0.8f}, 0)->type = Image::Type::Simple;
     hud->hpBarImage = Bar(root, "HpBar", Color{0.85f, 0.2f, 0.2f, 1}, 0);
     hud->shieldBarImage = Bar(root, "ShieldBar", Color{0.8f, 0.8f, 0.85f, 1}, 0);
-    hud->mpBarImage = Bar(root, "MpBar", Color{0.25f, 0.45f, 0.95f, 1}, -12);
-    hud->spdBarImage = Bar(root, "SpdBar", Color{0.95f, 0.8f, 0.2f, 1}, -24);
+    hud->mpBarImage = Bar(root, "MpBar", Color{0.25f, 0.45f, 0.95f, 1}, -0.12f);
+    hud->spdBarImage = Bar(root, "SpdBar", Color{0.95f, 0.8f, 0.2f, 1}, -0.24f);
     GameObject* level = root->CreateChild("LevelText");
-    level->transform().localPosition = {-80, 0, 0};
+    level->transform().localPosition = {-0.85f, -0.1f, 0};
     hud->levelText = level->AddComponent<Text>();
     hud->levelText->fontSize = 18;
     hud->effectIconsRootTrans = root->CreateChild("EffectIcons");
-    hud->effectIconsRootTrans->transform().localPosition = {0, 22, 0};
+    hud->effectIconsRootTrans->transform().localPosition = {0, 0.22f, 0};
     hud->effectIconObj = hud->effectIconsRootTrans->CreateChild("EffectIcon");
     hud->effectIconObj->AddComponent<Image>();
     EffectIcon::BuildParts(hud->effectIconObj);

@@ -1,5 +1,7 @@
 #include "platform/desktop/PointerInput.h"
 
+#include "platform/desktop/WorldMapping.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,8 +53,34 @@ PointerHit HitTest(const std::vector<CanvasLayer>& layers, const PixelRect& view
     return {};
 }
 
+// The topmost shown, interactable button that lives in the world under the pointer
+// (targeting rings over the combatants), or none.
+static PointerHit HitTestWorld(const Scene& scene, const PixelRect& viewport, float sx, float sy) {
+    const Camera* camera = WorldMapping::MainCamera(scene);
+    if (!camera || !viewport.Contains(sx, sy)) return {};
+    const WorldMapping map = WorldMapping::For(*camera, viewport);
+    const std::vector<Button*> buttons = scene.FindObjectsOfType<Button>();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Button* button = *it;
+        if (!button->interactable || !IsWorldUi(*button->gameObject())) continue;
+        if (WorldUiBox(*button->gameObject(), map, {1.0f, 1.0f}).Contains(sx, sy)) {
+            PointerHit hit;
+            hit.target = button->gameObject();
+            hit.button = button;
+            return hit;
+        }
+    }
+    return {};
+}
+
+// The canvases lie over the world: the world is hit only where no canvas target is.
+static PointerHit HitAnything(const Scene& scene, const PixelRect& viewport, float sx, float sy) {
+    PointerHit hit = HitTest(LayOutCanvases(scene), viewport, sx, sy);
+    return hit.target ? hit : HitTestWorld(scene, viewport, sx, sy);
+}
+
 void PointerInput::Press(float sx, float sy) {
-    const PointerHit hit = HitTest(LayOutCanvases(scene_), viewport_(), sx, sy);
+    const PointerHit hit = HitAnything(scene_, viewport_(), sx, sy);
     pressed_ = true;
     dragging_ = false;
     pressedButton_ = hit.button;
@@ -78,7 +106,7 @@ void PointerInput::Release(float sx, float sy) {
     Move(sx, sy);
     pressed_ = false;
     if (dragging_) return;
-    const PointerHit hit = HitTest(LayOutCanvases(scene_), viewport_(), sx, sy);
+    const PointerHit hit = HitAnything(scene_, viewport_(), sx, sy);
     // The button may have been destroyed by something the press started; only a button that is
     // still the one under the pointer is clicked.
     if (hit.button && hit.button == pressedButton_) hit.button->Click();

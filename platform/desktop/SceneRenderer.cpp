@@ -1,5 +1,7 @@
 #include "platform/desktop/SceneRenderer.h"
 
+#include "platform/desktop/WorldMapping.h"
+
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -14,26 +16,11 @@
 namespace ravenmark {
 namespace {
 
-Camera* MainCamera(const Scene& scene) {
-    Camera* first = nullptr;
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->isMain) return camera;
-        if (!first) first = camera;
-    }
-    return first;
-}
-
 struct WorldItem {
     int layer;
     int order;
     size_t sequence;  // hierarchy order breaks ties, as the scene lists them
-    std::variant<const SpriteRenderer*, const LineRenderer*> what;
-};
-
-// World units to screen pixels for the camera's view of the viewport.
-struct WorldMapping {
-    float cx, cy, ppu, centerX, centerY;
-    Point ToScreen(Vector3 p) const { return {centerX + (p.x - cx) * ppu, centerY - (p.y - cy) * ppu}; }
+    std::variant<const SpriteRenderer*, const LineRenderer*, const GameObject*> what;  // object: world UI
 };
 
 }  // namespace
@@ -80,24 +67,28 @@ void SceneRenderer::Clip(const PixelRect& viewport, const std::optional<PixelRec
 }
 
 void SceneRenderer::DrawWorld(const Scene& scene, const PixelRect& viewport, double time) {
-    const Camera* camera = MainCamera(scene);
+    const Camera* camera = WorldMapping::MainCamera(scene);
     if (!camera) return;
     painter_->FillRect(viewport.x, viewport.y, viewport.w, viewport.h,
                        WithAlpha(camera->backgroundColor, 1.0f));
-    const Vector3 eye = camera->transform().position();
-    const float size = camera->orthographicSize > 0 ? camera->orthographicSize : 5.0f;
-    const WorldMapping map{eye.x, eye.y, viewport.h / (2 * size), viewport.x + viewport.w / 2,
-                           viewport.y + viewport.h / 2};
+    const WorldMapping map = WorldMapping::For(*camera, viewport);
 
     std::vector<WorldItem> items;
     size_t sequence = 0;
-    for (const SpriteRenderer* sprite : scene.FindObjectsOfType<SpriteRenderer>()) {
-        if (sprite->enabled && !sprite->sprite.empty())
-            items.push_back(
-                {DrawingLayerRank(sprite->sortingLayerName), sprite->sortingOrder, sequence++, sprite});
-    }
-    for (const LineRenderer* line : scene.FindObjectsOfType<LineRenderer>()) {
-        if (line->enabled) items.push_back({DrawingLayerRank(line->sortingLayerName), 0, sequence++, line});
+    const int worldUiRank = DrawingLayerRank("WorldUi");
+    const GameObject* lastUi = nullptr;
+    for (const Graphic* graphic : scene.FindObjectsOfType<Graphic>()) {
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(graphic)) {
+            if (sprite->enabled && !sprite->sprite.empty())
+                items.push_back(
+                    {DrawingLayerRank(sprite->sortingLayerName), sprite->sortingOrder, sequence++, sprite});
+        } else if (auto* line = dynamic_cast<const LineRenderer*>(graphic)) {
+            if (line->enabled)
+                items.push_back({DrawingLayerRank(line->sortingLayerName), 0, sequence++, line});
+        } else if (graphic->gameObject() != lastUi && IsWorldUi(*graphic->gameObject())) {
+            lastUi = graphic->gameObject();  // an object's image and text are one item
+            items.push_back({worldUiRank, 0, sequence++, lastUi});
+        }
     }
     std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -114,6 +105,8 @@ void SceneRenderer::DrawWorld(const Scene& scene, const PixelRect& viewport, dou
             const bool flip = (*sprite)->flipX != (scale.x < 0);
             art_->Draw(*painter_, (*sprite)->sprite, Frame2D::Box(at.x, at.y, w, h, t.rotation(), flip),
                        (*sprite)->color, time);
+        } else if (auto* const* object = std::get_if<const GameObject*>(&item.what)) {
+            DrawWorldUi(**object, map, viewport, time);
         } else {
             const LineRenderer* line = std::get<const LineRenderer*>(item.what);
             art_->Beam(*painter_, line->texture, map.ToScreen(line->start), map.ToScreen(line->end),
@@ -162,6 +155,36 @@ void SceneRenderer::DrawCanvas(const CanvasLayer& layer, const PixelRect& viewpo
             ++drawn_;
         }
     }
+}
+
+}  // namespace ravenmark
+
+namespace ravenmark {
+
+void SceneRenderer::DrawWorldUi(const GameObject& object, const WorldMapping& map, const PixelRect& viewport,
+                                double time) {
+    const Image* image = object.GetComponent<Image>();
+    const Text* text = object.GetComponent<Text>();
+    const PixelRect box = WorldUiBox(object, map);
+    if (image && image->enabled && image->color.a > 0) {
+        PixelRect shown = box;
+        // A filled image (a gauge) shows its left part, as much as its fill amount says.
+        if (image->type == Image::Type::Filled) shown.w *= std::clamp(image->fillAmount, 0.0f, 1.0f);
+        if (image->sprite.empty() || image->type == Image::Type::Filled) {
+            painter_->FillRect(shown.x, shown.y, shown.w, shown.h, image->color);
+        } else {
+            art_->Draw(*painter_, image->sprite,
+                       Frame2D::Box(box.x + box.w / 2, box.y + box.h / 2, box.w, box.h), image->color, time);
+        }
+        ++drawn_;
+    }
+    if (text && text->enabled && !text->text.empty()) {
+        const float scale = map.ppu / kWorldUiPixelsPerUnit * std::fabs(object.transform().lossyScale().y);
+        text_->Draw(ParseRichText(text->text, text->color, text->richText), text->fontSize, scale, box,
+                    text->alignment);
+        ++drawn_;
+    }
+    (void)viewport;
 }
 
 }  // namespace ravenmark

@@ -17,6 +17,7 @@ namespace ravenmark {
 class Painter;
 class SpriteArt;
 class TextPainter;
+struct WorldMapping;
 
 class SceneRenderer {
   public:
@@ -36,6 +37,8 @@ class SceneRenderer {
   private:
     void DrawWorld(const Scene& scene, const PixelRect& viewport, double time);
     void DrawCanvas(const CanvasLayer& layer, const PixelRect& viewport, double time);
+    void DrawWorldUi(const GameObject& object, const WorldMapping& map, const PixelRect& viewport,
+                     double time);
     void Clip(const PixelRect& viewport, const std::optional<PixelRect>& clip);
 
     SDL_Renderer* renderer_;

@@ -13,6 +13,9 @@
 #ifdef RAVENMARK_HAS_DESKTOP
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopEngine.h"
+#include "platform/localservices/LocalFolderGameServices.h"
+#include "player/GoogleServiceSystem.h"
+#include "player/PreferencePath.h"
 #endif
 
 using namespace ravenmark;
@@ -67,6 +70,12 @@ int RunDesktop(const GameOptions& options) {
         std::cout << "frames " << stats.count() << ", frame time median " << stats.Median() << " ms, 95th "
                   << stats.Percentile(0.95) << " ms, worst " << stats.Worst() << " ms\n";
     } else {
+        // On the desktop the saved game lives in a folder beside the preferences (a synced
+        // folder works as the cloud); screenshots and tests stay off every service.
+        if (!offscreen) {
+            GoogleServiceSystem::SetServices(
+                std::make_unique<LocalFolderGameServices>(DesktopSavedGameFolder(), engine.clock()));
+        }
         InstallGameWiring();
         ReportStartup(engine, std::cout);
         BuildGameScene(engine);

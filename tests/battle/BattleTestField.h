@@ -1,45 +1,20 @@
 #pragma once
-// A battle field for the controller's and the behaviours' tests: combatants
-// made directly from stats, without the tables.
+// The shared battle fixture with what the controller's and the behaviours'
+// tests add: speed, grade and element of a combatant, and skills.
 #include <memory>
-#include <vector>
 
-#include "battle/BattleModeView.h"
-#include "battle/BattleScene.h"
 #include "battle/behaviours/BaseSkill.h"
-#include "data/tables/GameData.h"
-#include "platform/headless/HeadlessEngine.h"
+#include "tests/support/BattleFixture.h"
 
 namespace ravenmark::testing {
 
-struct BattleTestField {
-    HeadlessEngine engine;
-    BattleModeView* battle = BuildBattleScene(engine.scene());
-    std::vector<std::unique_ptr<GameData>> records;
-
+struct BattleTestField : BattleFixture {
     // A combatant with the given side, slot and speed, full HP 100 and MP 50.
     BaseCharacter* Add(bool ally, int slot, float speed = 1.0f, GradeType grade = GradeType::B,
                        ElementType element = ElementType::FIRE) {
-        GameObject* object = engine.scene().CreateObject((ally ? "Ally" : "Enemy") + std::to_string(slot));
-        BaseCharacter* c = object->AddComponent<BaseCharacter>();
-        records.push_back(std::make_unique<GameData>());
+        BaseCharacter* c = BattleFixture::Add(ally, slot, {{StatType::speed, speed}});
         records.back()->gradeType = grade;
         records.back()->elementType = element;
-        c->gameCharacterData = records.back().get();
-        c->isAlly = ally;
-        c->placeNum = slot;
-        c->curBattleMode = battle;
-        for (auto [type, value] : {std::pair{StatType::maxHp, 100.0f},
-                                   {StatType::hp, 100.0f},
-                                   {StatType::maxMp, 50.0f},
-                                   {StatType::mp, 50.0f},
-                                   {StatType::speed, speed},
-                                   {StatType::bp, 0.0f},
-                                   {StatType::accuracy, 100.0f}}) {
-            c->SetBasePointOf(type, value);
-        }
-        (ally ? battle->playerList : battle->enemyList).push_back(c);
-        battle->characterList.push_back(c);
         return c;
     }
 

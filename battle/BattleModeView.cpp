@@ -29,7 +29,7 @@ void BattleModeView::OnAwake() {
         Engine::Current().scene().Destroy(c->gameObject());
     playerList.clear();
     enemyList.clear();
-    if (rootView) rootView->SetActive(false);
+    ShowBattleScreen(false);
     HideUseSkillInfo();
 }
 
@@ -53,7 +53,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     curBattleModeType = battleMode;
     curStageData = stageData;
     curBattleStateType = BattleStateType::BattleInit;
-    if (rootView) rootView->SetActive(true);
+    ShowBattleScreen(true);
     HideUseSkillInfo();
     if (turnOnBehaviourView) turnOnBehaviourView->needRebuildItemPopup = true;
 
@@ -324,7 +324,7 @@ void BattleModeView::ClearBattleStage() {
     enemyList.clear();
     turnOnList.clear();
     storedLootList.clear();
-    if (rootView) rootView->SetActive(false);
+    ShowBattleScreen(false);
     if (curBackObj) curBackObj->SetActive(false);
     StopAllCoroutines();
     if (turnOnBehaviourView) turnOnBehaviourView->CloseItemPopup();
@@ -452,12 +452,18 @@ void BattleModeView::ShowUseSkillInfo(const std::string& icon, const std::string
     if (useSkillText) useSkillText->text = name;
 }
 
+void BattleModeView::ShowBattleScreen(bool shown) {
+    if (rootView) rootView->SetActive(shown);
+    if (rootUiView) rootUiView->SetActive(shown);
+}
+
 void BattleModeView::HideUseSkillInfo() {
     if (useSkillInfoRoot) useSkillInfoRoot->SetActive(false);
 }
 
 void BattleModeView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(rootView);
+    remap.Apply(rootUiView);
     remap.Apply(turnOnBehaviourView);
     remap.Apply(turnOnBlurImage);
     remap.Apply(autoButton);

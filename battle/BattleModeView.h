@@ -46,6 +46,7 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
 
     // Set in the scene.
     GameObject* rootView = nullptr;
+    GameObject* rootUiView = nullptr;  // the battle screen's part on the interface canvas, shown with it
     TurnOnBehaviourView* turnOnBehaviourView = nullptr;
     Image* turnOnBlurImage = nullptr;
     Button* autoButton = nullptr;
@@ -114,6 +115,7 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     void RefreshSpeedButton();
     void ShowUseSkillInfo(const std::string& icon, const std::string& name);
     void HideUseSkillInfo();
+    void ShowBattleScreen(bool shown);
 
     // Whether the allies play by themselves (the player's autoBattle setting).
     bool AutoBattle() const;

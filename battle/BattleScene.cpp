@@ -84,6 +84,7 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     GameObject* ui = canvas ? canvas->CreateChild("BattleUI") : field->CreateChild("BattleUI");
     RectLayout* uiLayout = ui->AddComponent<RectLayout>();
     uiLayout->Stretch();
+    battle->rootUiView = ui;
     battle->stageText = Label(ui, "StageText", {0.5f, 1}, {-260, -40}, {300, 50}, 32);
     battle->waveText = Label(ui, "WaveText", {0.5f, 1}, {0, -40}, {260, 50}, 32);
     battle->turnText = Label(ui, "TurnText", {0.5f, 1}, {300, -40}, {360, 50}, 26);
@@ -128,6 +129,7 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
 
     // Authored hidden: the stage selection shows the field when a battle starts.
     field->SetActive(false);
+    if (canvas) ui->SetActive(false);
     banner->SetActive(false);
     holder->SetActive(true);
     return battle;

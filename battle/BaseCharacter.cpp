@@ -136,7 +136,7 @@ void BaseCharacter::InitDisplayObject() {
         if (targetingButton) {
             targetingButton->transform().SetPosition(targetingPosition);
             if (Image* image = targetingButton->gameObject()->GetComponent<Image>()) {
-                image->color = isAlly ? Color{0.2f, 0.85f, 0.3f, 1} : Color{0.9f, 0.2f, 0.2f, 1};
+                image->color = isAlly ? Color{0.2f, 0.85f, 0.3f, 0.55f} : Color{0.9f, 0.2f, 0.2f, 0.55f};
             }
         }
     }

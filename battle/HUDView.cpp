@@ -17,7 +17,25 @@ Image* Bar(GameObject* parent, const char* name, Color color, float y) {
     return image;
 }
 
+template <typename T>
+T* Sized(GameObject* parent, const char* name, Vector2 size, Vector3 position) {
+    GameObject* part = parent->CreateChild(name);
+    part->transform().localPosition = position;
+    part->AddComponent<RectLayout>()->SetSize(size);
+    return part->AddComponent<T>();
+}
+
 }  // namespace
+
+void IconRow::Update(float) {
+    // Shown icons line up from the left, in their order in the row.
+    float x = 0.0f;
+    for (const auto& child : gameObject()->children()) {
+        if (!child->activeSelf()) continue;
+        child->transform().localPosition = {x, 0, 0};
+        x += spacing;
+    }
+}
 
 // The display sits in the world beside its combatant: offsets are world units, sizes
 // canvas pixels at 100 to a unit.
@@ -36,9 +54,16 @@ HUDView* HUDView::Build(GameObject* parent, const std::string& name) {
     hud->levelText->fontSize = 18;
     hud->effectIconsRootTrans = root->CreateChild("EffectIcons");
     hud->effectIconsRootTrans->transform().localPosition = {0, 0.22f, 0};
-    hud->effectIconObj = hud->effectIconsRootTrans->CreateChild("EffectIcon");
-    hud->effectIconObj->AddComponent<Image>();
-    EffectIcon::BuildParts(hud->effectIconObj);
+    hud->effectIconsRootTrans->AddComponent<IconRow>();
+    GameObject* icon = hud->effectIconsRootTrans->CreateChild("EffectIcon");
+    icon->AddComponent<RectLayout>()->SetSize({26, 26});
+    icon->AddComponent<Image>()->color = Color::Clear();
+    Sized<Image>(icon, "Outline", {26, 26}, {0, 0, 0});
+    Sized<Image>(icon, "Picture", {22, 22}, {0, 0, 0});
+    Sized<Text>(icon, "TurnText", {20, 14}, {-0.08f, -0.09f, 0})->fontSize = 12;
+    Sized<Text>(icon, "CountText", {20, 14}, {0.08f, -0.09f, 0})->fontSize = 12;
+    EffectIcon::BuildParts(icon);
+    hud->effectIconObj = icon;
     hud->effectIconObj->SetActive(false);
     return hud;
 }

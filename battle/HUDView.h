@@ -6,6 +6,13 @@ namespace ravenmark {
 
 class BaseCharacter;
 
+// Lays the shown status icons of a display out in a row, in world units.
+class IconRow final : public ComponentOf<IconRow> {
+  public:
+    float spacing = 0.28f;
+    void Update(float deltaTime) override;
+};
+
 // One heads-up display (bars, level, status icons), lent by the battle's pool
 // to one combatant at a time.
 class HUDView final : public ComponentOf<HUDView> {

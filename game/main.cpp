@@ -11,11 +11,11 @@
 #include "platform/BackKey.h"
 #include "platform/headless/HeadlessEngine.h"
 #ifdef RAVENMARK_HAS_DESKTOP
+#include "platform/desktop/DataHome.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopEngine.h"
 #include "platform/localservices/LocalFolderGameServices.h"
 #include "player/GoogleServiceSystem.h"
-#include "player/PreferencePath.h"
 #endif
 
 using namespace ravenmark;
@@ -74,7 +74,7 @@ int RunDesktop(const GameOptions& options) {
         // folder works as the cloud); screenshots and tests stay off every service.
         if (!offscreen) {
             GoogleServiceSystem::SetServices(
-                std::make_unique<LocalFolderGameServices>(DesktopSavedGameFolder(), engine.clock()));
+                std::make_unique<LocalFolderGameServices>(DesktopDataHome() + "/cloud", engine.clock()));
         }
         InstallGameWiring();
         ReportStartup(engine, std::cout);

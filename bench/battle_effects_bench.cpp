@@ -49,7 +49,8 @@ struct Field {
     }
 };
 
-// One hit through the defensive rules (dodge and block rolls) with its text.
+// One hit through the defensive rules (dodge and block rolls) with its text, and the frame
+// that returns the text to its pool (so the pool stays at its working size).
 void BM_DamageStep(benchmark::State& state) {
     Field f;
     DamageData hit;
@@ -59,6 +60,7 @@ void BM_DamageStep(benchmark::State& state) {
     for (auto _ : state) {
         f.target->OnDamaged(hit);
         f.target->SetBasePointOf(StatType::hp, 100);
+        f.engine.Frame(1.1f);
     }
 }
 BENCHMARK(BM_DamageStep);
@@ -72,7 +74,7 @@ void BM_EffectApply(benchmark::State& state) {
         auto copy = burn.DeepCopy();
         f.target->OnAddStatEffect(copy);
         copy->ClearEffectData();
-        f.engine.Frame(0.0f);  // frees the destroyed icon
+        f.engine.Frame(1.1f);  // frees the destroyed icon and hides the text
     }
 }
 BENCHMARK(BM_EffectApply);

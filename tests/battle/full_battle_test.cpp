@@ -56,3 +56,42 @@ INSTANTIATE_TEST_SUITE_P(Modes, FullBattleTest,
 
 }  // namespace
 }  // namespace ravenmark
+
+namespace ravenmark {
+namespace {
+
+TEST(AdventureTest, AWonStageIsFollowedByTheNextWithTheSameAlliesAndCounters) {
+    DataBaseRoot::Reset();
+    HeadlessEngine engine(HeadlessOptions{.seed = 7});
+    InstallGameWiring();
+    BuildGameScene(engine);
+    engine.Run(5);
+    UserInfoDatabase::Inst().manualAutoBattle = true;
+    BattleModeView* battle = BattleModeView::Inst();
+    battle->InitBattleStage(BattleModeType::Adventure, BattleStageDatabaseResourcesLoad::Inst().FindStageData(
+                                                           BattleModeType::Adventure, 1));
+    const std::vector<BaseCharacter*> allies = battle->playerList;
+    battle->curUsedItem = 2;  // as if two items had been used on the first stage
+    int turnsOfFirstStage = 0;
+    const bool next = engine.RunUntil(
+        [&] {
+            if (battle->curStageData->stageNum == 1) turnsOfFirstStage = battle->usedTurnAll;
+            return battle->curStageData->stageNum == 2 ||
+                   battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd;
+        },
+        60 * 60 * 20);
+    ASSERT_TRUE(next);
+    ASSERT_EQ(battle->curStageData->stageNum, 2) << "the first stage is won by the first-run deck";
+    EXPECT_EQ(battle->playerList, allies);
+    EXPECT_EQ(battle->curWaveNum, 0);
+    EXPECT_EQ(battle->curUsedTurn, 0) << "the turn counter restarts";
+    EXPECT_GE(battle->usedTurnAll, turnsOfFirstStage) << "the battle's total goes on";
+    EXPECT_GT(battle->usedTurnAll, 0);
+    EXPECT_EQ(battle->curUsedItem, 2) << "the item counter goes on";
+    battle->ClearBattleStage();
+    engine.Run(2);
+    DataBaseRoot::Reset();
+}
+
+}  // namespace
+}  // namespace ravenmark

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "battle/BattleModeView.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "foundation/DataBaseRoot.h"
@@ -38,11 +36,7 @@ TEST_P(FullBattleTest, TheFirstStageOfAModeEnds) {
     EXPECT_TRUE(done) << "still in state " << static_cast<int>(battle->curBattleStateType)
                       << " after 20 minutes";
     EXPECT_GT(battle->usedTurnAll, 0);
-    std::cerr << "turns " << battle->usedTurnAll << " wave " << battle->curWaveNum << " allies "
-              << battle->GetAllyAliveCharacterCount() << " enemies " << battle->GetEnemyAliveCharacterCount()
-              << " time " << engine.time().time << "\n";
-    for (const auto& line : engine.log().lines())
-        std::cerr << "log: " << line << "\n";
+    std::cerr << "log: " << line << "\n";
     EXPECT_FLOAT_EQ(engine.time().timeScale, 1.0f);
     battle->ClearBattleStage();
     engine.Run(2);

@@ -36,7 +36,7 @@ TEST_P(FullBattleTest, TheFirstStageOfAModeEnds) {
     EXPECT_TRUE(done) << "still in state " << static_cast<int>(battle->curBattleStateType)
                       << " after 20 minutes";
     EXPECT_GT(battle->usedTurnAll, 0);
-    std::cerr << "log: " << line << "\n";
+    EXPECT_EQ(ended, 1) << "the end is told once";
     EXPECT_FLOAT_EQ(engine.time().timeScale, 1.0f);
     battle->ClearBattleStage();
     engine.Run(2);

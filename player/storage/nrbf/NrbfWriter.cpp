@@ -124,8 +124,12 @@ class Writer {
         // A record reuses earlier metadata only when its members are the same: an empty dictionary
         // has one member fewer than a filled one of the same class.
         std::string key = object.className + '\n' + object.library;
-        for (const WriteMember& member : object.members)
-            key += '\n' + member.name;
+        // Objects share a class record only when their members match in name and type.
+        for (const WriteMember& member : object.members) {
+            key += '\n' + member.name + '\t' + std::to_string(static_cast<int>(member.type.binaryType)) +
+                   '\t' + std::to_string(static_cast<int>(member.type.primitive)) + '\t' +
+                   member.type.className;
+        }
         auto known = metadata_.find(key);
         if (known != metadata_.end()) {
             Byte(static_cast<uint8_t>(RecordType::ClassWithId));

@@ -1,6 +1,7 @@
 #pragma once
 // The vocabulary of the binary object stream format: record kinds, member kinds and primitive kinds,
 // with the numbers the format gives them.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -77,5 +78,31 @@ struct MemberType {
 
     friend bool operator==(const MemberType&, const MemberType&) = default;
 };
+
+// The bytes a primitive takes inline; 0 for Char and Decimal (variable size) and for Null and
+// String, which are not inline.
+inline size_t PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
+    }
+}
 
 }  // namespace ravenmark::nrbf

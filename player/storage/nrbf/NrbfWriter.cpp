@@ -10,27 +10,9 @@ namespace ravenmark::nrbf {
 namespace {
 
 size_t InlineSize(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Boolean:
-        case PrimitiveType::Byte:
-        case PrimitiveType::SByte:
-            return 1;
-        case PrimitiveType::Int16:
-        case PrimitiveType::UInt16:
-            return 2;
-        case PrimitiveType::Int32:
-        case PrimitiveType::UInt32:
-        case PrimitiveType::Single:
-            return 4;
-        case PrimitiveType::Int64:
-        case PrimitiveType::UInt64:
-        case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime:
-            return 8;
-        default:
-            throw std::logic_error("primitive type cannot be written inline");
-    }
+    const size_t size = PrimitiveSize(type);
+    if (size == 0) throw std::logic_error("primitive type cannot be written inline");
+    return size;
 }
 
 class Writer {

@@ -174,3 +174,32 @@ TEST_F(CanvasFixture, PressesInTheLetterboxBarsReachNothing) {
 
 }  // namespace
 }  // namespace ravenmark
+
+namespace ravenmark {
+namespace {
+
+// A button that lives in the world (a targeting ring over a combatant) takes a press where no
+// canvas target lies over it; its box is its layout's size at 100 canvas pixels a world unit.
+TEST_F(CanvasFixture, WorldButtonsTakePressesThatNoCanvasTargetTakes) {
+    GameObject* camera = engine.scene().CreateObject("Camera");
+    camera->AddComponent<Camera>()->orthographicSize = 5.0f;  // 1080 pixels show 10 units
+    GameObject* ring = engine.scene().CreateObject("Ring");
+    ring->transform().localPosition = {2.0f, 1.0f, 0};      // screen (960 + 216, 540 - 108)
+    ring->AddComponent<RectLayout>()->SetSize({100, 100});  // 1 unit: 108 pixels
+    int* rings = Clickable(ring);
+    pointer.Press(1176, 432);
+    pointer.Release(1176, 432);
+    EXPECT_EQ(*rings, 1);
+    pointer.Press(1176 + 60, 432);
+    pointer.Release(1176 + 60, 432);
+    EXPECT_EQ(*rings, 1) << "outside its box";
+
+    GameObject* cover = Box(canvas, "Cover", {1000, 500}, {1400, 800});
+    Image* backdrop = cover->AddComponent<Image>();
+    backdrop->raycastTarget = true;
+    Tap(1176, 1080 - 432);
+    EXPECT_EQ(*rings, 1) << "a canvas backdrop over it swallows the press";
+}
+
+}  // namespace
+}  // namespace ravenmark

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/BattleModeView.h"
+#include "data/tables/CharacterDatabaseStaticJson.h"
+#include "foundation/DataBaseRoot.h"
+#include "foundation/startup/GameScene.h"
+#include "platform/headless/HeadlessEngine.h"
+#include "player/UserCharacterDatabase.h"
+
+namespace ravenmark {
+namespace {
+
+// Combatants made from the shipped tables, on the game's own battle screen.
+struct CombatantSetupTest : ::testing::Test {
+    HeadlessEngine engine;
+    BattleModeView* battle = nullptr;
+    StageData stage;
+
+    void SetUp() override {
+        DataBaseRoot::Reset();
+        InstallGameWiring();
+        BuildGameScene(engine);
+        engine.Run(5);
+        battle = BattleModeView::Inst();
+        stage.level = 10;
+        stage.upgrade = 2;
+        battle->curStageData = &stage;
+    }
+    void TearDown() override { DataBaseRoot::Reset(); }
+
+    BaseCharacter* Enemy(EnemyCharacterData& entry, int slot = 0) {
+        BaseCharacter* c =
+            dynamic_cast<BaseCharacter*>(CharacterDatabaseStaticJson::Inst().CreateCharacterObject(4));
+        c->curBattleMode = battle;
+        c->InitEnemyCharacter(slot, &entry, 4);
+        return c;
+    }
+};
+
+TEST_F(CombatantSetupTest, ANewAllyStartsFullWithItsRecordShieldAndAHalfGauge) {
+    UserCharacterData& record = UserCharacterDatabase::Inst().characters.front();
+    BaseCharacter* ally =
+        dynamic_cast<BaseCharacter*>(CharacterDatabaseStaticJson::Inst().CreateCharacterObject(record.idx));
+    ASSERT_NE(ally, nullptr);
+    ally->curBattleMode = battle;
+    ally->InitAllyCharacter(0, &record);
+    EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::hp), ally->GetStatPoint(StatType::maxHp));
+    EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::mp), ally->GetStatPoint(StatType::maxMp));
+    EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::shield), ally->gameCharacterData->shield);
+    EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::bp), ally->MAX_BEHAVIOUR_AMOUNT * 0.5f);
+    EXPECT_GT(ally->transform().localScale.x, 0.0f);
+    EXPECT_EQ(ally->hudView->levelText->text, "Lv." + std::to_string(record.level));
+    EXPECT_FALSE(ally->skills.empty());
+    EXPECT_EQ(ally->skills[0].skillData->owner, ally);
+}
+
+TEST_F(CombatantSetupTest, ACustomStatEnemyIgnoresTheStageAndABossIsDrawnLargerAndMirrored) {
+    EnemyCharacterData custom;
+    custom.useCustomStats = true;
+    custom.enemyPowerType = EnemyPowerType::Boss;
+    for (StatType type : AllStatTypes())
+        custom.stats.emplace_back(type, type == StatType::maxHp ? 5000.0f : 7.0f);
+    BaseCharacter* boss = Enemy(custom);
+    EXPECT_FLOAT_EQ(boss->GetStatPoint(StatType::maxHp), 5000.0f) << "no level, upgrade or power bonus";
+    EXPECT_FLOAT_EQ(boss->BasePointOf(StatType::hp), 5000.0f);
+    EXPECT_FLOAT_EQ(boss->GetStatPoint(StatType::attack), 7.0f);
+    EXPECT_FLOAT_EQ(boss->transform().localScale.x, -std::fabs(boss->instanceScale.x) * 1.2f);
+    EXPECT_FLOAT_EQ(boss->transform().localScale.y, boss->instanceScale.y * 1.2f);
+    EXPECT_EQ(boss->hudView->levelText->text, "Lv.10");
+}
+
+TEST_F(CombatantSetupTest, DisplaysAreNeverSharedAndAClearedCombatantFreesItsOwn) {
+    EnemyCharacterData a, b;
+    BaseCharacter* first = Enemy(a, 0);
+    HUDView* firstHud = first->hudView;
+    BaseCharacter* second = Enemy(b, 1);
+    EXPECT_NE(second->hudView, firstHud);
+    first->ClearCharacter();
+    EXPECT_EQ(firstHud->curOwner, nullptr);
+    EXPECT_EQ(battle->GetHUDView(second), firstHud) << "the first free display is handed out again";
+}
+
+TEST_F(CombatantSetupTest, TheMaximumShieldRoundsUp) {
+    EnemyCharacterData entry;
+    BaseCharacter* c = Enemy(entry);
+    c->stats[StatType::maxHp] = BaseStat(StatType::maxHp, 1001);
+    c->stats[StatType::maxShield] = BaseStat(StatType::maxShield, 10);
+    EXPECT_EQ(c->GetMaxShieldPoint(), 101);
+}
+
+}  // namespace
+}  // namespace ravenmark

@@ -40,6 +40,8 @@ EngineServices MakeDesktopServices(const DesktopServicesOptions& options) {
 }
 
 DesktopEngine::DesktopEngine(const DesktopServicesOptions& options) : Engine(MakeDesktopServices(options)) {
+    // A routine that fails is logged and the game goes on; tests rethrow instead.
+    scheduler().rethrowErrors = false;
     // An unreadable store has been moved aside, not overwritten; say so once at start.
     if (auto* file = dynamic_cast<FilePreferences*>(&preferences()); file && !file->loadError().empty())
         log().Write(file->loadError());

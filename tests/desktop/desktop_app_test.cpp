@@ -146,3 +146,30 @@ TEST_F(DesktopAppFixture, FocusAndMinimisingPauseOnceAndClosingTheWindowQuits) {
 
 }  // namespace
 }  // namespace ravenmark
+
+namespace ravenmark {
+namespace {
+
+// A gauge that lives in the world beside a combatant is drawn at its world place, filled as
+// far as its fill amount says.
+TEST_F(DesktopAppFixture, AWorldGaugeIsDrawnFilledAtItsPlace) {
+    GameObject* bar = engine.scene().CreateObject("HpBar");
+    bar->transform().localPosition = {0, 3, 0};           // 1 unit = 54 pixels at 960 x 540
+    bar->AddComponent<RectLayout>()->SetSize({400, 40});  // 4 x 0.4 units: 216 x 21.6 pixels
+    Image* gauge = bar->AddComponent<Image>();
+    gauge->type = Image::Type::Filled;
+    gauge->fillAmount = 0.5f;
+    gauge->color = {0, 1, 0, 1};
+    app->RunFrames(1);
+    int w = 0, h = 0;
+    const auto pixels = app->ReadPixels(w, h);
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * w + x]; };
+    const int y = 270 - 3 * 54;
+    EXPECT_EQ(at(480 - 100, y), Argb(0, 255, 0)) << "the filled left half";
+    EXPECT_EQ(at(480 - 10, y), Argb(0, 255, 0));
+    EXPECT_NE(at(480 + 10, y), Argb(0, 255, 0)) << "the empty right half";
+    EXPECT_NE(at(480 - 100, y + 20), Argb(0, 255, 0)) << "below the bar";
+}
+
+}  // namespace
+}  // namespace ravenmark

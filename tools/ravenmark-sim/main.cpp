@@ -18,7 +18,8 @@ namespace {
 
 struct StageSummary {
     int stage = 0, runs = 0, wins = 0;
-    double turnsMean = 0, turnsP90 = 0, turnsSpread = 0, enemyTurnsMean = 0, secondsMean = 0, secondsSpread = 0;
+    double turnsMean = 0, turnsP90 = 0, turnsSpread = 0, enemyTurnsMean = 0, secondsMean = 0,
+           secondsSpread = 0;
 };
 
 double Mean(const std::vector<double>& values) {

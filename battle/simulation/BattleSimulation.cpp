@@ -75,11 +75,20 @@ void LoadTables(const std::string& contentRoot) {
 BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
                          const std::vector<PlacedCharacter>& deck, uint64_t seed) {
     LoadTables(contentRoot);
+    {
+        HeadlessEngine setUp(EngineOptions(contentRoot, seed));  // the player's operations need an engine
+        FreshPlayer(mode, deck);
+    }
+    return PlayBattleWithThePlayer(contentRoot, mode, stageNum, seed);
+}
+
+BattleOutcome PlayBattleWithThePlayer(const std::string& contentRoot, BattleModeType mode, int stageNum,
+                                      uint64_t seed) {
+    LoadTables(contentRoot);
     const StageData* stage = BattleStageDatabaseResourcesLoad::Inst().FindStageData(mode, stageNum);
     if (!stage) throw std::invalid_argument("no stage " + std::to_string(stageNum) + " in this mode");
 
     HeadlessEngine engine(EngineOptions(contentRoot, seed));
-    FreshPlayer(mode, deck);
     Scene& scene = engine.scene();
     scene.CreateObject("ObjectPool")->AddComponent<ObjectPool>();
     scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
@@ -110,6 +119,7 @@ BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, in
     // A won stage is recorded; an adventure run counts as won when its first stage was.
     outcome.won =
         !outcome.timedOut && UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(mode) >= stageNum;
+    outcome.endStage = battle->curStageData ? battle->curStageData->stageNum : stageNum;
     battle->ClearBattleStage();
     return outcome;
 }

@@ -19,6 +19,7 @@ struct BattleOutcome {
     bool won = false;
     int turns = 0;             // allied turns of the whole battle
     int enemyTurns = 0;        // enemy turns of the whole battle
+    int endStage = 0;          // the stage fought last: the one lost, or the last one won
     double gameSeconds = 0.0;  // scaled time from the start to the result
     uint64_t frames = 0;
     bool timedOut = false;  // stopped at the frame cap without an end
@@ -33,5 +34,11 @@ void LoadTables(const std::string& contentRoot);
 // Throws std::invalid_argument when the stage does not exist.
 BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
                          const std::vector<PlacedCharacter>& deck, uint64_t seed);
+
+// One battle with the player data as they stand, which it changes as a played
+// battle does (rewards, levels, progress): the progression simulator's battles.
+// Automatic play follows the player's own setting.
+BattleOutcome PlayBattleWithThePlayer(const std::string& contentRoot, BattleModeType mode, int stageNum,
+                                      uint64_t seed);
 
 }  // namespace ravenmark::simulation

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/simulation/BattleSimulation.h"
+#include "tools/ravenmark-sim/CampaignCommand.h"
+#include "tools/ravenmark-sim/CampaignPolicy.h"
 #include "tools/ravenmark-sim/SimOptions.h"
 
 using namespace ravenmark;
@@ -72,9 +74,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << sim::SimUsage();
+        std::cout << sim::SimUsage() << sim::PolicyText();
         return 0;
     }
+    if (options.campaign) return sim::RunCampaignCommand(options);
     std::vector<simulation::PlacedCharacter> deck;
     for (const auto& entry : options.deck)
         deck.push_back({entry.idx, entry.level, entry.upgrade});

@@ -1,0 +1,39 @@
+#include "tests/support/FailingAllocations.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+namespace ravenmark {
+namespace {
+
+std::atomic<size_t> failFrom{std::numeric_limits<size_t>::max()};
+
+}  // namespace
+
+FailLargeAllocations::FailLargeAllocations(size_t bytes) {
+    failFrom = bytes;
+}
+
+FailLargeAllocations::~FailLargeAllocations() {
+    failFrom = std::numeric_limits<size_t>::max();
+}
+
+}  // namespace ravenmark
+
+// The test program's replacements of the global allocation functions; the other forms (array,
+// sized and no-throw) reach these through the standard library's defaults.
+void* operator new(size_t size) {
+    if (size >= ravenmark::failFrom.load(std::memory_order_relaxed)) throw std::bad_alloc();
+    if (void* block = std::malloc(size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, size_t) noexcept {
+    std::free(block);
+}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/startup/PlayerDataWiring.h"
+#include "game/startup/PlayerDataWiring.h"
 #include "player/DatabaseLinks.h"
 #include "tests/player/PlayerFixture.h"
 

@@ -1,7 +1,9 @@
 // How each loot kind puts itself into the player's databases. The screens
-// that list new records hear of it through DropLootData::onGranted.
+// that list new records hear of it through DropLootData::onGranted, and of a
+// new character or piece with its record through GrantNotice.
 #include "player/DropLootGrants.h"
 
+#include "player/GrantNotice.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
@@ -17,10 +19,10 @@ void GrantDropLoot(const DropLootData& loot) {
         UserInventoryDatabase::Inst().AddItem(loot.idx, loot.count);
         loot.NotifyGranted();
     } else if (dynamic_cast<const CharacterDropLootData*>(&loot)) {
-        UserCharacterDatabase::Inst().AddNewCharacter(loot.idx);
+        GrantCharacter(loot.idx);
         loot.NotifyGranted();
     } else if (dynamic_cast<const EquipmentDropLootData*>(&loot)) {
-        UserInventoryDatabase::Inst().AddEquipment(loot.idx);
+        GrantEquipment(loot.idx);
         loot.NotifyGranted();
     } else if (dynamic_cast<const RelicDropLootData*>(&loot)) {
         UserInventoryDatabase::Inst().AddRelic(loot.idx, loot.count);

@@ -1,5 +1,8 @@
+// The player's databases as the place loot goes. A new character or piece is
+// told with its record through GrantNotice, as every other grant of one is.
 #include "player/DropLootGrants.h"
 
+#include "player/GrantNotice.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
@@ -16,8 +19,8 @@ class PlayerDatabasesInventory final : public LootInventory {
         UserInfoDatabase::Inst().AddScrollCount(type, count);
     }
     void AddItem(int idx, int32_t count) override { UserInventoryDatabase::Inst().AddItem(idx, count); }
-    void AddCharacter(int idx) override { UserCharacterDatabase::Inst().AddNewCharacter(idx); }
-    void AddEquipment(int idx) override { UserInventoryDatabase::Inst().AddEquipment(idx); }
+    void AddCharacter(int idx) override { GrantCharacter(idx); }
+    void AddEquipment(int idx) override { GrantEquipment(idx); }
     void AddRelic(int idx, int32_t count) override { UserInventoryDatabase::Inst().AddRelic(idx, count); }
 };
 

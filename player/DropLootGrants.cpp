@@ -1,3 +1,5 @@
+// The player's databases as the place loot goes. A new character, piece, item
+// or relic is told with its record through GrantNotice, as every other grant of one is.
 #include "player/DropLootGrants.h"
 
 #include "player/GrantNotice.h"
@@ -6,7 +8,6 @@
 namespace ravenmark {
 namespace {
 
-// Records join through the grants, so the screens that list them hear of every new one.
 class PlayerDatabasesInventory final : public LootInventory {
   public:
     void AddMoney(MoneyType type, int32_t count) override {

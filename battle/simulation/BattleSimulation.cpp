@@ -12,6 +12,7 @@
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
+#include "data/tables/LotDatabaseStaticJson.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/DataBaseRoot.h"
 #include "foundation/presentation/ObjectPool.h"
@@ -67,6 +68,7 @@ void LoadTables(const std::string& contentRoot) {
     CharacterDatabaseStaticJson::Inst().Load();
     ItemDatabaseResoucesLoad::Inst().Load();
     BattleStageDatabaseResourcesLoad::Inst().Load();
+    LotDatabaseStaticJson::Inst().Load();
     InstallCombatantFactory();
     DataBaseRoot::IsGameDataLoaded = true;
     loaded = true;

@@ -691,9 +691,10 @@ def mode_level(mode, stage):
     return max(1, MODE_START[mode] - 3) + round((stage - 1) * 1.2)
 
 
-def enemy_pool(specs, element, mode, stage):
-    """Enemies of the stage's element and the next one, their grade capped early on."""
-    cap = min(SS, (stage - 1) // 16) if mode == 0 else SS
+def enemy_pool(specs, element, mode, stage, wave):
+    """Enemies of the stage's element and the next one, their grade capped early on; a new grade
+    reaches the last wave first and the first wave ten stages later."""
+    cap = min(SS, (stage - 1 + 5 * wave) // 16) if mode == 0 else SS
     return [s["idx"] for s in specs if s["element"] in (element, (element + 1) % 6) and s["grade"] <= cap]
 
 
@@ -723,9 +724,9 @@ def write_stages(specs, rows):
         for stage in range(1, count + 1):
             level = mode_level(mode, stage)
             element = ((stage - 1) // 10) % 6 if mode == 0 else (stage - 1) % 6
-            pool = enemy_pool(specs, element, mode, stage)
             waves = []
             for w in range(3):
+                pool = enemy_pool(specs, element, mode, stage, w)
                 n = enemy_count(mode, stage, w)
                 slots = [slot(-1) for _ in range(n)] + [slot(0) for _ in range(6 - n)]
                 # Adventure keeps one boss, at its end; a wall mid-way would stop the climb.

@@ -5,10 +5,17 @@
 #include <vector>
 
 #include "data/tables/CharacterDatabaseStaticJson.h"
-#include "data/tables/ItemDatabaseResoucesLoad.h"
+#include "data/tables/LotDatabaseStaticJson.h"
+#include "player/CharacterPlacement.h"
 #include "player/CharacterPlayerStats.h"
+#include "player/CharacterUpgrade.h"
+#include "player/EquipmentUpgrade.h"
+#include "player/EquipmentWearing.h"
+#include "player/LotPurchase.h"
+#include "player/RelicPlacement.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserCharacterDatabase.h"
+#include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
 
 namespace ravenmark::sim {
@@ -16,6 +23,10 @@ namespace {
 
 using Character = UserCharacterDatabase::UserCharacterData;
 using Piece = UserInventoryDatabase::UserEquipmentData;
+
+// A bound on each spending loop: every step either spends or stops the loop,
+// so this only guards against an operation that reports done and changes nothing.
+constexpr int kStepsAtMost = 200;
 
 double PowerOf(const Character& character) {
     const GameData* gameData = CharacterDatabaseStaticJson::Inst().FindOfIdx(character.idx);
@@ -25,18 +36,38 @@ double PowerOf(const Character& character) {
            stats[StatType::maxHp].ResultPoint() / 10.0;
 }
 
-int GradeOf(const Piece& piece) {
-    const EquipmentData* data = ItemDatabaseResoucesLoad::Inst().FindEquipmentData(piece.idx);
-    return data ? static_cast<int>(data->gradeType) : -1;
+GradeType GradeOf(const Character& character) {
+    const GameData* gameData = CharacterDatabaseStaticJson::Inst().FindOfIdx(character.idx);
+    return gameData ? gameData->gradeType : GradeType::B;
 }
 
 bool BetterPiece(const Piece* a, const Piece* b) {
-    if (!b) return a != nullptr;
     if (!a) return false;
-    return std::make_pair(GradeOf(*a), a->upgrade) > std::make_pair(GradeOf(*b), b->upgrade);
+    if (!b) return true;
+    return std::make_pair(static_cast<int>(GradeOfEquipment(*a)), a->upgrade) >
+           std::make_pair(static_cast<int>(GradeOfEquipment(*b)), b->upgrade);
 }
 
-// The strongest characters first, one of each kind.
+bool Affordable(const LotData& lot) {
+    const UserInfoDatabase& info = UserInfoDatabase::Inst();
+    for (const LotMoneyPrice& price : lot.moneyPrices)
+        if (info.GetMoneyPoint(price.moneyType) < price.amount) return false;
+    for (const LotScrollPrice& price : lot.scrollPrices)
+        if (info.GetScrollPoint(price.scrollType) < price.amount) return false;
+    return true;
+}
+
+// Scrolls are spent on the lots they buy; coins and stones are kept for upgrades.
+void SummonWithScrolls(RandomSource& random) {
+    for (const LotData& lot : LotDatabaseStaticJson::Inst().lots) {
+        if (lot.scrollPrices.empty() || !lot.moneyPrices.empty()) continue;
+        if (lot.gameDataType != GameDataType::Character && lot.gameDataType != GameDataType::Equipment)
+            continue;
+        for (int step = 0; step < kStepsAtMost && Affordable(lot); ++step)
+            if (!BuyLot(lot, 1, random).action.done()) break;
+    }
+}
+
 std::vector<Character*> StrongestOfEachKind() {
     std::vector<std::pair<double, Character*>> ranked;
     for (Character& character : UserCharacterDatabase::Inst().characters)
@@ -46,19 +77,23 @@ std::vector<Character*> StrongestOfEachKind() {
     std::vector<Character*> chosen;
     std::set<int32_t> kinds;
     for (const auto& [power, character] : ranked)
-        if (kinds.insert(character->idx).second) chosen.push_back(character);
+        if (kinds.insert(character->idx).second && chosen.size() < UserCharacterDatabase::DeckSlotCount)
+            chosen.push_back(character);
     return chosen;
 }
 
 void PlaceStrongestDeck(BattleModeType mode) {
-    UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
     const int deckNum = UserBattleModeDatabase::Inst().GetSelectedDeckNum(mode);
-    std::vector<Character*> chosen = StrongestOfEachKind();
-    chosen.resize(std::min<size_t>(chosen.size(), UserCharacterDatabase::DeckSlotCount));
-    for (int slot = 0; slot < UserCharacterDatabase::DeckSlotCount; ++slot)
-        roster.UnplacementCharacter(deckNum, slot);
+    const std::vector<Character*> chosen = StrongestOfEachKind();
+    std::set<std::string> chosenUids;
+    for (Character* character : chosen)
+        chosenUids.insert(character->uid);
+    const auto placedUids =
+        UserCharacterDatabase::Inst().GetDeckCharacterUids(mode);  // a copy: unplacing changes it
+    for (const std::string& uid : placedUids)
+        if (!uid.empty() && !chosenUids.count(uid)) UnplaceCharacter(deckNum, uid);
     for (size_t slot = 0; slot < chosen.size(); ++slot)
-        roster.PlacementCharacter(deckNum, static_cast<int>(slot), chosen[slot]->uid);
+        PlaceCharacter(deckNum, static_cast<int32_t>(slot), chosen[slot]->uid);
 }
 
 std::vector<Character*> PlacedStrongestFirst(BattleModeType mode) {
@@ -70,47 +105,96 @@ std::vector<Character*> PlacedStrongestFirst(BattleModeType mode) {
     return placed;
 }
 
-// The best piece that nobody placed in the deck wears; pieces worn by a
-// character outside the deck are taken off it.
+// The best piece no placed character wears; a piece on a character outside the deck comes off.
 Piece* BestPieceOutsideTheDeck(const std::set<std::string>& deckUids) {
     Piece* best = nullptr;
     for (Piece& piece : UserInventoryDatabase::Inst().equipments) {
-        if (!piece.equipedCharacterUId.empty() && deckUids.count(piece.equipedCharacterUId)) continue;
+        const Character* wearer = FindEquipmentWearer(piece);
+        if (wearer && deckUids.count(wearer->uid)) continue;
         if (BetterPiece(&piece, best)) best = &piece;
     }
     return best;
 }
 
-void EquipBestPieces(BattleModeType mode) {
-    UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
-    UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
-    const std::vector<Character*> placed = PlacedStrongestFirst(mode);
+void EquipBestPieces(const std::vector<Character*>& placed) {
     std::set<std::string> deckUids;
     for (Character* character : placed)
         deckUids.insert(character->uid);
+    UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
     for (Character* character : placed) {
         for (int slot = 0; slot < UserCharacterDatabase::EquipmentSlotCount; ++slot) {
             Piece* worn = inventory.FindEquipmentData(character->equipedEquipments[slot]);
             Piece* candidate = BestPieceOutsideTheDeck(deckUids);
-            if (!candidate || !BetterPiece(candidate, worn)) continue;
-            if (!candidate->equipedCharacterUId.empty())
-                roster.UnequipEquipmentAutoFindSlot(candidate->equipedCharacterUId, candidate->uid);
-            roster.EquipEquipment(character->uid, slot, candidate->uid);
+            if (!BetterPiece(candidate, worn)) continue;
+            if (!IsFreeEquipment(*candidate)) UnequipEquipmentFromWearer(candidate->uid);
+            EquipEquipmentOnCharacter(character->uid, slot, candidate->uid);
         }
     }
 }
 
-void PlaceMostHeldRelics(BattleModeType mode) {
+// Worn pieces, lowest upgrade first, each fed the free pieces the upgrade panel would accept.
+void UpgradeWornPieces(const std::vector<Character*>& placed) {
     UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
+    for (int step = 0; step < kStepsAtMost; ++step) {
+        std::vector<Piece*> worn;
+        for (Character* character : placed)
+            for (const auto& [slot, uid] : character->equipedEquipments)
+                if (Piece* piece = inventory.FindEquipmentData(uid)) worn.push_back(piece);
+        std::stable_sort(worn.begin(), worn.end(),
+                         [](Piece* a, Piece* b) { return a->upgrade < b->upgrade; });
+        bool upgraded = false;
+        for (Piece* target : worn) {
+            std::vector<std::string> chosen;
+            for (const Piece& candidate : inventory.equipments)
+                if (IsEquipmentUpgradeSacrificeCandidate(*target, candidate))
+                    ChooseEquipmentSacrifice(target->uid, chosen, candidate.uid, 4);
+            if (CalculateEquipmentSacrificePercent(target->uid, chosen) < 100.0f) continue;
+            if (UpgradeEquipment(target->uid, chosen).done()) {
+                upgraded = true;
+                break;
+            }
+        }
+        if (!upgraded) return;
+    }
+}
+
+// Placed characters, lowest upgrade first, each upgraded with spares the upgrade screen accepts.
+void UpgradePlacedCharacters(const std::vector<Character*>& placed) {
+    UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
+    for (int step = 0; step < kStepsAtMost; ++step) {
+        std::vector<Character*> targets = placed;
+        std::stable_sort(targets.begin(), targets.end(),
+                         [](Character* a, Character* b) { return a->upgrade < b->upgrade; });
+        bool upgraded = false;
+        for (Character* target : targets) {
+            std::vector<std::string> chosen;
+            std::vector<GradeType> grades;
+            for (const Character& candidate : roster.characters) {
+                if (!IsUpgradeSacrificeCandidate(*target, candidate)) continue;
+                if (CalculateSacrificePercent(GradeOf(*target), grades) >= 100.0f) break;
+                chosen.push_back(candidate.uid);
+                grades.push_back(GradeOf(candidate));
+            }
+            if (CalculateSacrificePercent(GradeOf(*target), grades) < 100.0f) continue;
+            if (UpgradeCharacter(target->uid, chosen).done()) {
+                upgraded = true;
+                break;
+            }
+        }
+        if (!upgraded) return;
+    }
+}
+
+void PlaceMostHeldRelics(BattleModeType mode) {
     std::vector<const UserInventoryDatabase::UserRelicData*> held;
-    for (const auto& relic : inventory.relics)
+    for (const auto& relic : UserInventoryDatabase::Inst().relics)
         held.push_back(&relic);
     std::stable_sort(held.begin(), held.end(),
                      [](const auto* a, const auto* b) { return a->count > b->count; });
     const int deckNum = UserBattleModeDatabase::Inst().GetSelectedRelicDeckNum(mode);
     for (int slot = 0;
          slot < UserInventoryDatabase::RelicDeckSlotCount && slot < static_cast<int>(held.size()); ++slot)
-        inventory.PlacementRelic(deckNum, slot, held[slot]->idx);
+        PlaceRelic(deckNum, slot, held[slot]->idx);
 }
 
 }  // namespace
@@ -128,18 +212,29 @@ double DeckPower(BattleModeType mode) {
 }
 
 void SpendBetweenBattles(BattleModeType mode, RandomSource& random) {
-    (void)random;
+    SummonWithScrolls(random);
     PlaceStrongestDeck(mode);
-    EquipBestPieces(mode);
+    EquipBestPieces(PlacedStrongestFirst(mode));
+    UpgradeWornPieces(PlacedStrongestFirst(mode));
+    UpgradePlacedCharacters(PlacedStrongestFirst(mode));
+    // Upgrades change who is strongest and free pieces that were material.
+    PlaceStrongestDeck(mode);
+    EquipBestPieces(PlacedStrongestFirst(mode));
     PlaceMostHeldRelics(mode);
 }
 
 const char* PolicyText() {
-    return "  Between battles the simulated player spends greedily, through the game's own operations:\n"
-           "  it places the six strongest characters (one of each kind; power = attack + defence +\n"
-           "  maximum HP / 10 of the character screen's stats) and dresses them strongest first in\n"
-           "  the best free equipment (higher grade, then higher upgrade); the relics held in most\n"
-           "  copies go into the mode's relic deck. Battles grant the experience that levels them.\n";
+    return "Campaign policy (--campaign): between battles the simulated player spends greedily, through the\n"
+           "game's own operations, in this order: it buys every character and equipment lot its scrolls pay\n"
+           "for, one at a time; places the six strongest characters, one of each kind (power = attack +\n"
+           "defence + maximum HP / 10 of the character screen's stats); dresses them, strongest first, in "
+           "the\n"
+           "best pieces outside the deck (higher grade, then higher upgrade); upgrades worn pieces, lowest\n"
+           "upgrade first, with the free pieces the upgrade panel accepts, and placed characters, lowest\n"
+           "upgrade first, with spare characters, while coins and stones last; then places the deck and\n"
+           "dresses it again and puts the relics held in most copies into the mode's relic deck. Battles\n"
+           "level the characters as they grant experience. After a loss at the frontier the next battle\n"
+           "starts one stage earlier, so the won stage pays again and the run goes on into the frontier.\n";
 }
 
 }  // namespace ravenmark::sim

@@ -38,12 +38,7 @@ HeadlessOptions EngineOptions(const std::string& contentRoot, uint64_t seed) {
 }
 
 void FreshPlayer(BattleModeType mode, const std::vector<PlacedCharacter>& deck) {
-    UserInfoDatabase::ResetInstance();
-    UserCharacterDatabase::ResetInstance();
-    UserInventoryDatabase::ResetInstance();
-    UserBattleModeDatabase::ResetInstance();
-    UserInfoDatabase::Inst().manualAutoBattle = true;
-    UserInfoDatabase::Inst().autoBattle = true;
+    StartFirstRunPlayer();
     if (deck.empty()) return;
     UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
     const int deckNum = UserBattleModeDatabase::Inst().GetSelectedDeckNum(mode);
@@ -58,6 +53,15 @@ void FreshPlayer(BattleModeType mode, const std::vector<PlacedCharacter>& deck) 
 }
 
 }  // namespace
+
+void StartFirstRunPlayer() {
+    UserInfoDatabase::ResetInstance();
+    UserCharacterDatabase::ResetInstance();
+    UserInventoryDatabase::ResetInstance();
+    UserBattleModeDatabase::ResetInstance();
+    UserInfoDatabase::Inst().manualAutoBattle = true;
+    UserInfoDatabase::Inst().autoBattle = true;
+}
 
 void LoadTables(const std::string& contentRoot) {
     static bool loaded = false;

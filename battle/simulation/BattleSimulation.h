@@ -25,6 +25,9 @@ struct BattleOutcome {
     bool timedOut = false;  // stopped at the frame cap without an end
 };
 
+// The four player databases of a first run, with automatic play on.
+void StartFirstRunPlayer();
+
 // Loads the tables of `contentRoot` once per process (the first call wins);
 // throws an exception naming the file and field of bad content.
 void LoadTables(const std::string& contentRoot);

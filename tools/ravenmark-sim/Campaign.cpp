@@ -14,15 +14,6 @@
 namespace ravenmark::sim {
 namespace {
 
-void StartFirstRun() {
-    UserInfoDatabase::ResetInstance();
-    UserCharacterDatabase::ResetInstance();
-    UserInventoryDatabase::ResetInstance();
-    UserBattleModeDatabase::ResetInstance();
-    UserInfoDatabase::Inst().manualAutoBattle = true;
-    UserInfoDatabase::Inst().autoBattle = true;
-}
-
 // All four databases, to try a mode and put everything back afterwards.
 struct PlayerCopy {
     UserInfoDatabase info = UserInfoDatabase::Inst();
@@ -92,7 +83,7 @@ CampaignRun RunCampaign(const CampaignSettings& settings) {
     HeadlessEngine engine(engineOptions);
     const int lastStage =
         BattleStageDatabaseResourcesLoad::Inst().GetLastStageNumber(BattleModeType::Adventure);
-    StartFirstRun();
+    simulation::StartFirstRunPlayer();
     SeededRandom random(settings.seed);
 
     CampaignRun run;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/ravenmark-sim/ModeNames.h"
 #include "tools/ravenmark-sim/SvgChart.h"
 
 namespace ravenmark::sim {
@@ -16,25 +17,6 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-const char* ModeName(BattleModeType mode) {
-    switch (mode) {
-        case BattleModeType::Adventure:
-            return "Adventure";
-        case BattleModeType::MiddleEarth:
-            return "MiddleEarth";
-        case BattleModeType::Boss:
-            return "Boss";
-        case BattleModeType::Dungeon:
-            return "Dungeon";
-        case BattleModeType::SpiritEarth:
-            return "SpiritEarth";
-        case BattleModeType::Devildom:
-            return "Devildom";
-        default:
-            return "None";
-    }
 }
 
 std::string Format(const char* format, double value) {

@@ -12,6 +12,7 @@
 #include "battle/simulation/BattleSimulation.h"
 #include "tools/ravenmark-sim/CampaignCommand.h"
 #include "tools/ravenmark-sim/CampaignPolicy.h"
+#include "tools/ravenmark-sim/ModeNames.h"
 #include "tools/ravenmark-sim/SimOptions.h"
 
 using namespace ravenmark;
@@ -42,25 +43,6 @@ double P90(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t at = static_cast<size_t>(std::ceil(0.9 * static_cast<double>(values.size()))) - 1;
     return values[at];
-}
-
-const char* ModeName(BattleModeType mode) {
-    switch (mode) {
-        case BattleModeType::Adventure:
-            return "Adventure";
-        case BattleModeType::MiddleEarth:
-            return "MiddleEarth";
-        case BattleModeType::Boss:
-            return "Boss";
-        case BattleModeType::Dungeon:
-            return "Dungeon";
-        case BattleModeType::SpiritEarth:
-            return "SpiritEarth";
-        case BattleModeType::Devildom:
-            return "Devildom";
-        default:
-            return "None";
-    }
 }
 
 }  // namespace
@@ -122,7 +104,7 @@ int main(int argc, char** argv) {
         nlohmann::json out;
         out["stages"] = nlohmann::json::array();
         for (const StageSummary& s : summaries) {
-            out["stages"].push_back({{"mode", ModeName(options.mode)},
+            out["stages"].push_back({{"mode", sim::ModeName(options.mode)},
                                      {"stage", s.stage},
                                      {"runs", s.runs},
                                      {"wins", s.wins},
@@ -142,7 +124,7 @@ int main(int argc, char** argv) {
         std::printf(
             "%s stage %d: %d/%d won (%.1f%%), allied turns %.2f +- %.2f (p90 %.0f), game time %.1f +- %.1f "
             "s\n",
-            ModeName(options.mode), s.stage, s.wins, s.runs, 100.0 * s.wins / std::max(s.runs, 1),
+            sim::ModeName(options.mode), s.stage, s.wins, s.runs, 100.0 * s.wins / std::max(s.runs, 1),
             s.turnsMean, s.turnsSpread, s.turnsP90, s.secondsMean, s.secondsSpread);
     }
     std::printf("seed %llu: %.1f battles/s, %.0f frames/s\n", static_cast<unsigned long long>(options.seed),

@@ -4,6 +4,9 @@
 #include "battle/TurnOnBehaviourView.h"
 #include "battle/behaviours/BaseItem.h"
 #include "player/GrantNotice.h"
+#include "screens/equipment/EquipmentRemovePopup.h"
+#include "screens/equipment/EquipmentView.h"
+#include "screens/equipment/UnequipEquipmentInfoPopup.h"
 #include "screens/items/ItemInfoView.h"
 
 namespace ravenmark {
@@ -23,6 +26,9 @@ void InstallInventoryScreensWiring() {
     ItemGrantNotice::Subscribe("ItemInfoView", [](UserInventoryDatabase::UserItemData& stack) {
         if (ItemInfoView* view = ItemInfoView::Inst()) view->AddCombineData(stack);
     });
+    EquipmentGrantNotice::Subscribe("EquipmentView", [](UserInventoryDatabase::UserEquipmentData& piece) {
+        if (EquipmentView* view = EquipmentView::Inst()) view->AddCombineData(piece);
+    });
     // A stack used up in a battle: its pair stops reaching it before anything lists it again.
     auto battleNotice = BaseItem::onItemUsed;
     BaseItem::onItemUsed = [battleNotice](BaseItem& item, bool stillHeld) {
@@ -33,6 +39,9 @@ void InstallInventoryScreensWiring() {
 }
 
 void BuildInventoryScreens(GameObject* parent) {
+    parent->CreateChild("EquipmentView")->AddComponent<EquipmentView>();
+    parent->CreateChild("EquipmentRemovePopup")->AddComponent<EquipmentRemovePopup>();
+    parent->CreateChild("UnequipEquipmentInfoPopup")->AddComponent<UnequipEquipmentInfoPopup>();
     ItemInfoView* items = parent->CreateChild("ItemInfoView")->AddComponent<ItemInfoView>();
     items->onCombineDatasChanged = [] {
         if (InventoryPopup* popup = BattleItemPopup()) popup->isDirty = true;

@@ -8,6 +8,7 @@
 #include "screens/equipment/EquipmentView.h"
 #include "screens/equipment/UnequipEquipmentInfoPopup.h"
 #include "screens/items/ItemInfoView.h"
+#include "screens/relics/RelicInfoView.h"
 
 namespace ravenmark {
 namespace {
@@ -29,6 +30,9 @@ void InstallInventoryScreensWiring() {
     EquipmentGrantNotice::Subscribe("EquipmentView", [](UserInventoryDatabase::UserEquipmentData& piece) {
         if (EquipmentView* view = EquipmentView::Inst()) view->AddCombineData(piece);
     });
+    RelicGrantNotice::Subscribe("RelicInfoView", [](UserInventoryDatabase::UserRelicData& relic) {
+        if (RelicInfoView* view = RelicInfoView::Inst()) view->AddCombineData(relic);
+    });
     // A stack used up in a battle: its pair stops reaching it before anything lists it again.
     auto battleNotice = BaseItem::onItemUsed;
     BaseItem::onItemUsed = [battleNotice](BaseItem& item, bool stillHeld) {
@@ -40,6 +44,7 @@ void InstallInventoryScreensWiring() {
 
 void BuildInventoryScreens(GameObject* parent) {
     parent->CreateChild("EquipmentView")->AddComponent<EquipmentView>();
+    parent->CreateChild("RelicInfoView")->AddComponent<RelicInfoView>();
     parent->CreateChild("EquipmentRemovePopup")->AddComponent<EquipmentRemovePopup>();
     parent->CreateChild("UnequipEquipmentInfoPopup")->AddComponent<UnequipEquipmentInfoPopup>();
     ItemInfoView* items = parent->CreateChild("ItemInfoView")->AddComponent<ItemInfoView>();

@@ -70,7 +70,7 @@ void RelicInfoView::BuildView(ViewBuilder& self) {
                              .Size(150, 60)
                              .At(-60 + 150.0f * (num - 1), 150);
         deckButtons.push_back(AddSecondaryButton(
-            at, [this, num] { ButtonRelicDeckSelect(num); }, "DECK " + std::to_string(num)));
+            at, [this, num] { ButtonRelicDeckSelect(num); }, "ui_relic_deck_" + std::to_string(num)));
         slots[num - 1] = IconCell::Build(deck, "RelicSlot" + std::to_string(num), 130);
         ViewBuilder(slots[num - 1]->gameObject()).At(-200 + 200.0f * (num - 1), 10);
         slots[num - 1]->button->AddListener([this, num] { ButtonPlacedRelicSelect(num); });

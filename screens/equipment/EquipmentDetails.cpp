@@ -6,6 +6,7 @@
 #include "foundation/presentation/SpriteSystem.h"
 #include "player/EquipmentUpgrade.h"
 #include "screens/common/ModifierText.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -13,12 +14,6 @@ namespace ravenmark {
 namespace {
 
 namespace style = widget_style;
-
-Text* Line(const ViewBuilder& parent, const std::string& name, float x, float y, float width, int size) {
-    Text* text = parent.Child(name).Size(width, 50).At(x, y).AddText("", size, TextAnchor::MiddleLeft);
-    text->color = style::kBodyColor;
-    return text;
-}
 
 }  // namespace
 
@@ -29,12 +24,14 @@ EquipmentDetails EquipmentDetails::Build(const ViewBuilder& parent, float x, flo
     made.icon = IconCell::Build(block, "Icon", 170);
     ViewBuilder(made.icon->gameObject()).At(-250, 60);
     made.icon->button->interactable = false;
-    made.gradeText = Line(block, "GradeText", 70, 120, 420, style::kBodyFontSize);
-    made.nameText = Line(block, "NameText", 70, 60, 420, 38);
+    made.gradeText = AddTextLine(block, "GradeText", 70, 120, 420, style::kBodyFontSize);
+    made.nameText = AddTextLine(block, "NameText", 70, 60, 420, 38);
     for (int row = 0; row < kStatRowCount; ++row) {
         const float rowY = -60.0f - 46.0f * static_cast<float>(row);
-        made.statValueTexts[row] = Line(block, "StatValue" + std::to_string(row + 1), -310, rowY, 200, 30);
-        made.statNameTexts[row] = Line(block, "StatName" + std::to_string(row + 1), -100, rowY, 400, 30);
+        made.statValueTexts[row] =
+            AddTextLine(block, "StatValue" + std::to_string(row + 1), -310, rowY, 200, 30);
+        made.statNameTexts[row] =
+            AddTextLine(block, "StatName" + std::to_string(row + 1), -100, rowY, 400, 30);
     }
     ViewBuilder lock = block.Child("ButtonLock").Size(80, 80).At(300, 120);
     lock.AddButton(std::move(onLock), {}, style::kButtonSprite)->gameObject()->GetComponent<Image>()->color =

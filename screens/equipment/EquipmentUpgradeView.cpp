@@ -10,6 +10,7 @@
 #include "foundation/presentation/SoundSystem.h"
 #include "player/EquipmentUpgrade.h"
 #include "screens/common/RefusalPopup.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -17,13 +18,6 @@ namespace ravenmark {
 namespace {
 
 namespace style = widget_style;
-
-Text* Line(const ViewBuilder& parent, const std::string& name, float x, float y, float width, int size,
-           TextAnchor anchor = TextAnchor::MiddleLeft) {
-    Text* text = parent.Child(name).Size(width, 44).At(x, y).AddText("", size, anchor);
-    text->color = style::kBodyColor;
-    return text;
-}
 
 const EquipmentCombineData Entry(const std::string& uid) {
     auto* piece = UserInventoryDatabase::Inst().FindEquipmentData(uid);
@@ -43,21 +37,21 @@ void EquipmentUpgradeView::BuildView(ViewBuilder& self) {
     targetCard = IconCell::Build(root, "TargetCard", 150);
     ViewBuilder(targetCard->gameObject()).At(-180, 300);
     targetCard->button->interactable = false;
-    curUpgradeText = Line(root, "CurUpgradeText", 20, 320, 140, 40, TextAnchor::MiddleCenter);
+    curUpgradeText = AddTextLine(root, "CurUpgradeText", 20, 320, 140, 40, TextAnchor::MiddleCenter);
     root.Child("Arrow").Size(60, 44).At(110, 320).AddText("→", 40)->color = style::kBodyColor;
-    nextUpgradeText = Line(root, "NextUpgradeText", 200, 320, 140, 40, TextAnchor::MiddleCenter);
+    nextUpgradeText = AddTextLine(root, "NextUpgradeText", 200, 320, 140, 40, TextAnchor::MiddleCenter);
     for (int row = 0; row < kStatRowCount; ++row) {
         const float y = 200.0f - 44.0f * static_cast<float>(row);
-        statNameTexts[row] = Line(root, "StatName" + std::to_string(row + 1), -150, y, 220, 28);
+        statNameTexts[row] = AddTextLine(root, "StatName" + std::to_string(row + 1), -150, y, 220, 28);
         curStatTexts[row] =
-            Line(root, "CurStat" + std::to_string(row + 1), 40, y, 120, 28, TextAnchor::MiddleCenter);
-        nextStatTexts[row] =
-            Line(root, "NextStat" + std::to_string(row + 1), 200, y, 120, 28, TextAnchor::MiddleCenter);
+            AddTextLine(root, "CurStat" + std::to_string(row + 1), 40, y, 120, 28, TextAnchor::MiddleCenter);
+        nextStatTexts[row] = AddTextLine(root, "NextStat" + std::to_string(row + 1), 200, y, 120, 28,
+                                         TextAnchor::MiddleCenter);
     }
-    Line(root, "StoneLabel", -230, 10, 220, 28)->text = "LegendEquipmentStone";
-    stoneCostText = Line(root, "StoneCostText", 150, 10, 200, 30, TextAnchor::MiddleRight);
-    Line(root, "CoinLabel", -230, -30, 220, 28)->text = "Coin";
-    coinCostText = Line(root, "CoinCostText", 150, -30, 200, 30, TextAnchor::MiddleRight);
+    AddTextLine(root, "StoneLabel", -230, 10, 220, 28)->text = "LegendEquipmentStone";
+    stoneCostText = AddTextLine(root, "StoneCostText", 150, 10, 200, 30, TextAnchor::MiddleRight);
+    AddTextLine(root, "CoinLabel", -230, -30, 220, 28)->text = "Coin";
+    coinCostText = AddTextLine(root, "CoinCostText", 150, -30, 200, 30, TextAnchor::MiddleRight);
     for (int slot = 0; slot < kSacrificeSlotCount; ++slot) {
         const int num = slot + 1;
         sacrificeSlots[slot] = IconCell::Build(root, "SacrificeSlot" + std::to_string(num), 110);
@@ -68,7 +62,7 @@ void EquipmentUpgradeView::BuildView(ViewBuilder& self) {
     bar.AddImage(style::kBarSprite, style::kBarColor);
     rateBar = bar.Child("RateBar").Stretch().AddImage(style::kBarSprite, style::kPrimaryColor);
     rateBar->type = Image::Type::Filled;
-    rateText = Line(root, "RateText", 0, -270, 480, 30, TextAnchor::MiddleCenter);
+    rateText = AddTextLine(root, "RateText", 0, -270, 480, 30, TextAnchor::MiddleCenter);
     AddPrimaryButton(
         root.Child("ButtonUpgrade").Size(300, 90).At(0, -345), [this] { ButtonUpgrade(); },
         "ui_equipment_upgrade");

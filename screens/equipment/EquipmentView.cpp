@@ -15,6 +15,7 @@
 #include "player/LotPurchase.h"
 #include "player/UserInfoDatabase.h"
 #include "screens/common/RefusalPopup.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
 #include "screens/equipment/EquipmentRemovePopup.h"
 #include "screens/equipment/EquipmentUpgradeView.h"
@@ -25,13 +26,6 @@ namespace ravenmark {
 namespace {
 
 namespace style = widget_style;
-
-void SetTabLook(LabeledButton& button, bool active) {
-    const ColorSystem* colors = ColorSystem::Inst();
-    if (!colors) return;
-    button.face->color = active ? colors->buttonGrayBackEnable : colors->buttonGrayBackDisable;
-    button.label->color = active ? colors->textGrayEnable : colors->textGrayDisable;
-}
 
 // The text colour of a button that applies (or not) to the selected piece.
 void SetApplies(LabeledButton& button, bool applies) {

@@ -15,6 +15,7 @@
 #include "player/UserInfoDatabase.h"
 #include "screens/common/ModifierText.h"
 #include "screens/common/RefusalPopup.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/relics/RelicContentItemChild.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
@@ -23,20 +24,6 @@ namespace ravenmark {
 namespace {
 
 namespace style = widget_style;
-
-Text* Line(const ViewBuilder& parent, const std::string& name, float x, float y, float width, int size,
-           TextAnchor anchor = TextAnchor::MiddleLeft) {
-    Text* text = parent.Child(name).Size(width, 48).At(x, y).AddText("", size, anchor);
-    text->color = style::kBodyColor;
-    return text;
-}
-
-void SetTabLook(LabeledButton& button, bool active) {
-    const ColorSystem* colors = ColorSystem::Inst();
-    if (!colors) return;
-    button.face->color = active ? colors->buttonGrayBackEnable : colors->buttonGrayBackDisable;
-    button.label->color = active ? colors->textGrayEnable : colors->textGrayDisable;
-}
 
 }  // namespace
 
@@ -56,11 +43,11 @@ void RelicInfoView::BuildView(ViewBuilder& self) {
     infoIcon = IconCell::Build(card, "InfoIcon", 150);
     ViewBuilder(infoIcon->gameObject()).At(-240, 20);
     infoIcon->button->interactable = false;
-    nameText = Line(card, "NameText", 90, 90, 440, 36);
+    nameText = AddTextLine(card, "NameText", 90, 90, 440, 36);
     for (int row = 0; row < kStatTextCount; ++row) {
         const float y = 30.0f - 46.0f * static_cast<float>(row);
-        statTexts[row] = Line(card, "StatText" + std::to_string(row + 1), -20, y, 160, 30);
-        statNameTexts[row] = Line(card, "StatName" + std::to_string(row + 1), 180, y, 240, 30);
+        statTexts[row] = AddTextLine(card, "StatText" + std::to_string(row + 1), -20, y, 160, 30);
+        statNameTexts[row] = AddTextLine(card, "StatName" + std::to_string(row + 1), 180, y, 240, 30);
     }
 
     Card decks = BuildCard(root, "DeckCard", 90, -200, 680, 380, "ui_relic_deck");
@@ -84,7 +71,7 @@ void RelicInfoView::BuildView(ViewBuilder& self) {
     right.Child("Title").Size(430, 60).At(0, 350).AddText("lot_relic", style::kTitleFontSize)->color =
         style::kTitleColor;
     lotButtonRoot = right.Child("Lots").Size(470, 600).At(0, 0).object();
-    remainingText = Line(right, "RemainingText", 0, -350, 430, 28, TextAnchor::MiddleCenter);
+    remainingText = AddTextLine(right, "RemainingText", 0, -350, 430, 28, TextAnchor::MiddleCenter);
 }
 
 void RelicInfoView::BuildLotButtons() {
@@ -92,7 +79,8 @@ void RelicInfoView::BuildLotButtons() {
     float y = 220.0f;
     for (const LotData* lot : LotDatabaseStaticJson::Inst().LotsOf(GameDataType::Relic)) {
         const bool byScroll = !lot->scrollPrices.empty();
-        Text* counter = Line(lots, "Counter" + lot->lotName, 0, y + 60, 430, 26, TextAnchor::MiddleCenter);
+        Text* counter =
+            AddTextLine(lots, "Counter" + lot->lotName, 0, y + 60, 430, 26, TextAnchor::MiddleCenter);
         if (byScroll) scrollCountTexts.push_back(counter);
         for (size_t i = 0; i < lot->buttonCounts.size(); ++i) {
             const int count = lot->buttonCounts[i];

@@ -4,8 +4,13 @@
 #include "battle/TurnOnBehaviourView.h"
 #include "battle/behaviours/BaseItem.h"
 #include "player/GrantNotice.h"
+#include "screens/equipment/CenterEquipmentInfoPopup.h"
 #include "screens/equipment/EquipmentRemovePopup.h"
 #include "screens/equipment/EquipmentView.h"
+#include "screens/equipment/LeftEquipSlotPopup.h"
+#include "screens/equipment/LeftEquipmentInfoPopup.h"
+#include "screens/equipment/LeftEquipmentListView.h"
+#include "screens/equipment/LeftUnequipInfoPopup.h"
 #include "screens/equipment/UnequipEquipmentInfoPopup.h"
 #include "screens/items/ItemInfoView.h"
 #include "screens/relics/RelicInfoView.h"
@@ -47,6 +52,12 @@ void BuildInventoryScreens(GameObject* parent) {
     parent->CreateChild("RelicInfoView")->AddComponent<RelicInfoView>();
     parent->CreateChild("EquipmentRemovePopup")->AddComponent<EquipmentRemovePopup>();
     parent->CreateChild("UnequipEquipmentInfoPopup")->AddComponent<UnequipEquipmentInfoPopup>();
+    // The character screen's side: the list that its fourth tab shows, then its pop-ups in their stack order.
+    parent->CreateChild("LeftEquipmentListView")->AddComponent<LeftEquipmentListView>();
+    parent->CreateChild("CenterEquipmentInfoPopup")->AddComponent<CenterEquipmentInfoPopup>();
+    parent->CreateChild("LeftEquipmentInfoPopup")->AddComponent<LeftEquipmentInfoPopup>();
+    parent->CreateChild("LeftEquipSlotPopup")->AddComponent<LeftEquipSlotPopup>();
+    parent->CreateChild("LeftUnequipInfoPopup")->AddComponent<LeftUnequipInfoPopup>();
     ItemInfoView* items = parent->CreateChild("ItemInfoView")->AddComponent<ItemInfoView>();
     items->onCombineDatasChanged = [] {
         if (InventoryPopup* popup = BattleItemPopup()) popup->isDirty = true;

@@ -1,6 +1,7 @@
 // The cross checks of the static tables, stages and loot: references that
 // must resolve and the coverage the summons, lots and level rows need.
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "data/content/ContentCheck.h"
@@ -96,21 +97,29 @@ void CheckLevelRows(const Resources&, const CheckedContent& c, ContentProblems& 
                         "rows missing for level " + list + " (needed 1 to " + std::to_string(highest) + ")"});
 }
 
+// A mode's stages are numbered 1 to its highest number without gaps: stage selection walks them
+// in order and the next stage of a won one is the number after it.
 void CheckStageNumbers(const Resources&, const CheckedContent& c, ContentProblems& problems) {
     for (const auto& [mode, stages] : c.stages) {
         std::set<int> seen;
-        const int count = static_cast<int>(stages.size());
+        int highest = 0;
         for (const auto& stage : stages) {
-            int num = stage.record.stageNum;
-            if (num < 1 || num > count)
-                problems.push_back({stage.file, "stageNum",
-                                    "stage number " + std::to_string(num) + " is outside 1 to " +
-                                        std::to_string(count) +
-                                        " (the mode's numbers must be exactly 1 to its stage count)"});
+            const int num = stage.record.stageNum;
+            if (num < 1)
+                problems.push_back(
+                    {stage.file, "stageNum", "stage number " + std::to_string(num) + " is below 1"});
             else if (!seen.insert(num).second)
                 problems.push_back(
                     {stage.file, "stageNum", "stage number " + std::to_string(num) + " is used twice"});
+            highest = std::max(highest, num);
         }
+        if (stages.empty()) continue;
+        const std::string folder = std::filesystem::path(stages.front().file).parent_path().string();
+        for (int num = 1; num < highest; ++num)
+            if (!seen.count(num))
+                problems.push_back({folder, "stageNum",
+                                    "no stage " + std::to_string(num) + " (the stages are numbered 1 to " +
+                                        std::to_string(highest) + " without gaps)"});
     }
 }
 

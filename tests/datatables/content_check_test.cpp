@@ -120,9 +120,19 @@ const BreakCase cases[] = {
      "valueDatas.json: level: rows missing for level 57 (needed 1 to 100)"},
     {"stage numbers with a gap",
      [](const fs::path& root) {
-         Replace(root / "GameData/StageData/2_Boss/stage_002.json", "\"stageNum\": 2", "\"stageNum\": 7");
+         Replace(root / "GameData/StageData/2_Boss/stage_002.json", "\"stageNum\": 2", "\"stageNum\": 70");
      },
-     "stage_002.json: stageNum: stage number 7 is outside 1 to 3"},
+     "2_Boss: stageNum: no stage 2 (the stages are numbered 1 to 70 without gaps)"},
+    {"no stage 1", [](const fs::path& root) { fs::remove(root / Stage1); },
+     "0_Adventure: stageNum: no stage 1 (the stages are numbered 1 to "},
+    {"deleted character template",
+     [](const fs::path& root) { fs::remove(root / "Characters/0_FIRE/1.json"); },
+     "characterDataList.json: [0].idx: character 1 has no template Characters/0_FIRE/1.json"},
+    {"deleted colour palette", [](const fs::path& root) { fs::remove(root / "GameData/Colors.json"); },
+     "GameData/Colors.json: the colour palette is missing"},
+    {"missing character table, named in the lines about it",
+     [](const fs::path& root) { fs::remove(root / "GameData/Ravenmark - characterDataList.json"); },
+     "GameData/Ravenmark - characterDataList.json: first-run character 4 is missing"},
     {"grade without equipment",
      [](const fs::path& root) {
          fs::remove(root / "GameData/Equipment/09_SSS_검.json");
@@ -154,6 +164,8 @@ TEST_F(ContentCheckTest, EachKindOfProblemIsReportedOnItsOwnLine) {
         c.breakIt(root);
         std::string lines = Lines(ContentChecks::Run(root.string()));
         EXPECT_NE(lines.find(c.expectedLine), std::string::npos) << c.name << ":\n" << lines;
+        // Every line names its file.
+        EXPECT_EQ(("\n" + lines).find("\n: "), std::string::npos) << c.name << ":\n" << lines;
     }
 }
 

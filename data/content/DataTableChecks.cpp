@@ -25,6 +25,15 @@ std::set<int> IdxsOf(const std::vector<FromFile<T>>& records) {
     return idxs;
 }
 
+// "3, 4, 5", or the first ten and the count of a longer list.
+std::string ListOf(const std::vector<int>& numbers) {
+    std::string list;
+    for (size_t i = 0; i < numbers.size() && i < 10; ++i)
+        list += (i ? ", " : "") + std::to_string(numbers[i]);
+    if (numbers.size() > 10) list += ", … (" + std::to_string(numbers.size()) + " in all)";
+    return list;
+}
+
 std::string Join(const std::string& a, const std::string& b) {
     return a.empty() ? b : a + "." + b;
 }
@@ -89,12 +98,9 @@ void CheckLevelRows(const Resources&, const CheckedContent& c, ContentProblems& 
     for (int level = 1; level <= highest; ++level)
         if (!levels.count(level)) missing.push_back(level);
     if (missing.empty()) return;
-    std::string list;
-    for (size_t i = 0; i < missing.size() && i < 10; ++i)
-        list += (i ? ", " : "") + std::to_string(missing[i]);
-    if (missing.size() > 10) list += ", … (" + std::to_string(missing.size()) + " in all)";
-    problems.push_back({c.valuesFile, "level",
-                        "rows missing for level " + list + " (needed 1 to " + std::to_string(highest) + ")"});
+    problems.push_back(
+        {c.valuesFile, "level",
+         "rows missing for level " + ListOf(missing) + " (needed 1 to " + std::to_string(highest) + ")"});
 }
 
 // A mode's stages are numbered 1 to its highest number without gaps: stage selection walks them
@@ -114,12 +120,14 @@ void CheckStageNumbers(const Resources&, const CheckedContent& c, ContentProblem
             highest = std::max(highest, num);
         }
         if (stages.empty()) continue;
-        const std::string folder = std::filesystem::path(stages.front().file).parent_path().string();
+        std::vector<int> missing;
         for (int num = 1; num < highest; ++num)
-            if (!seen.count(num))
-                problems.push_back({folder, "stageNum",
-                                    "no stage " + std::to_string(num) + " (the stages are numbered 1 to " +
-                                        std::to_string(highest) + " without gaps)"});
+            if (!seen.count(num)) missing.push_back(num);
+        if (missing.empty()) continue;
+        const std::string folder = std::filesystem::path(stages.front().file).parent_path().string();
+        problems.push_back({folder, "stageNum",
+                            "no stage " + ListOf(missing) + " (the stages are numbered 1 to " +
+                                std::to_string(highest) + " without gaps)"});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "data/content/ContentCheck.h"
 
@@ -120,9 +121,9 @@ const BreakCase cases[] = {
      "valueDatas.json: level: rows missing for level 57 (needed 1 to 100)"},
     {"stage numbers with a gap",
      [](const fs::path& root) {
-         Replace(root / "GameData/StageData/2_Boss/stage_002.json", "\"stageNum\": 2", "\"stageNum\": 70");
+         Replace(root / "GameData/StageData/2_Boss/stage_002.json", "\"stageNum\": 2", "\"stageNum\": 999");
      },
-     "2_Boss: stageNum: no stage 2 (the stages are numbered 1 to 70 without gaps)"},
+     "2_Boss: stageNum: no stage 2, "},
     {"no stage 1", [](const fs::path& root) { fs::remove(root / Stage1); },
      "0_Adventure: stageNum: no stage 1 (the stages are numbered 1 to "},
     {"deleted character template",
@@ -135,8 +136,12 @@ const BreakCase cases[] = {
      "GameData/Ravenmark - characterDataList.json: first-run character 4 is missing"},
     {"grade without equipment",
      [](const fs::path& root) {
-         fs::remove(root / "GameData/Equipment/09_SSS_검.json");
-         fs::remove(root / "GameData/Equipment/10_SSS_갑옷.json");
+         std::vector<fs::path> sss;
+         for (const auto& entry : fs::directory_iterator(root / "GameData/Equipment"))
+             if (entry.path().filename().string().find("_SSS_") != std::string::npos)
+                 sss.push_back(entry.path());
+         for (const fs::path& file : sss)
+             fs::remove(file);
      },
      "GameData/Equipment: gradeType: no equipment of grade SSS"},
     {"missing table",

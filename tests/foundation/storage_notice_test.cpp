@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/DataBaseRoot.h"
-#include "foundation/startup/GameScene.h"
+#include "game/startup/GameScene.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UnreadableDataNotice.h"
 #include "ui/popups/SimpleTextPopupView.h"

@@ -12,6 +12,7 @@
 #include "battle/simulation/BattleSimulation.h"
 #include "tools/ravenmark-sim/CampaignCommand.h"
 #include "tools/ravenmark-sim/CampaignPolicy.h"
+#include "tools/ravenmark-sim/DeckCheck.h"
 #include "tools/ravenmark-sim/ModeNames.h"
 #include "tools/ravenmark-sim/SimOptions.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
     try {
         simulation::LoadTables(options.content);
+        sim::CheckDeck(options.deck);
         for (int stage = options.firstStage; stage <= options.lastStage; ++stage) {
             std::vector<double> turns, enemyTurns, seconds;
             StageSummary summary;

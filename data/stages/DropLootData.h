@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data/json/RecordKinds.h"
 #include "foundation/Enums.h"
 
 namespace ravenmark {
+
+class FieldReader;
 
 class DropLootData {
   public:
@@ -32,6 +33,10 @@ class DropLootData {
     // The class name, as content tags it.
     virtual const char* TypeName() const = 0;
 
+    // Content tags a loot entry with its class name in "$type".
+    static constexpr const char* kRecordFamily = "DropLootData";
+    virtual void ReadFields(FieldReader& reader);
+
     // Told after a grant of an item, character, equipment or relic, with the
     // loot, so the screens above can list the new record (AddCombineData).
     static inline std::vector<std::function<void(const DropLootData&)>> onGranted;
@@ -41,9 +46,6 @@ class DropLootData {
 };
 
 using DropLootRef = std::shared_ptr<DropLootData>;
-
-template <>
-const Schema<DropLootData>& SchemaOf<DropLootData>();
 
 // The seven kinds. Money and scrolls are told apart by detailLootType.
 template <typename Self, ravenmark::DropLootType Kind>
@@ -61,6 +63,7 @@ class MoneyDropLootData final : public DropLootOf<MoneyDropLootData, DropLootTyp
     int GetIdx() const override { return ToInt(detailLootType); }
     void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "MoneyDropLootData"; }
+    void ReadFields(FieldReader& reader) override;
 };
 
 class ExpDropLootData final : public DropLootOf<ExpDropLootData, DropLootType::Exp> {
@@ -76,6 +79,7 @@ class ScrollDropLootData final : public DropLootOf<ScrollDropLootData, DropLootT
     int GetIdx() const override { return ToInt(detailLootType); }
     void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "ScrollDropLootData"; }
+    void ReadFields(FieldReader& reader) override;
 };
 
 class ItemDropLootData final : public DropLootOf<ItemDropLootData, DropLootType::Item> {

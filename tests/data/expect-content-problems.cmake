@@ -7,7 +7,7 @@ endif()
 foreach(expected
         "localizationList.json: malformed JSON at line 3, column 1"
         "valueDatas.json: \\[1\\].maxExp: expected an integer"
-        "characterDataList.json: \\[0\\].colour: unknown key"
+        "characterDataList.json: \\[0\\].colour: unknown field of GameData"
         "characterDataList.json: \\[0\\].elementType: value 6 is not a character element"
         "Relic/01.json: statModifyers\\[0\\].statType: value 50 is not a StatType"
         "stage_001.json: dropLootDatas\\[0\\].\\$type: unknown \\$type \"GoldDropLootData\""

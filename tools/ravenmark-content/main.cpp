@@ -1,18 +1,26 @@
 // ravenmark-content check [DIR]: reads all content under DIR (the shipped
 // content folder by default) and prints one "file: field: message" line per
-// problem. Exit status 0 when clean, 1 with problems, 2 for a wrong command.
+// problem. Exit status 0 when clean, 1 with problems, 2 for a wrong command or
+// a folder that does not exist.
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "data/content/ContentCheck.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Usage() {
+    std::cerr << "usage: ravenmark-content check [DIR]\n";
+    return 2;
+}
+
+int Check(const std::string& root) {
     using namespace ravenmark;
-    if (argc < 2 || std::string(argv[1]) != "check" || argc > 3) {
-        std::cerr << "usage: ravenmark-content check [DIR]\n";
+    if (!std::filesystem::is_directory(root)) {
+        std::cerr << "no such folder: " << root << "\n";
         return 2;
     }
-    const std::string root = argc == 3 ? argv[2] : RAVENMARK_CONTENT_DIR;
     ContentProblems problems = ContentChecks::Run(root);
     for (const ContentProblem& problem : problems)
         std::cout << problem.Line() << "\n";
@@ -22,4 +30,14 @@ int main(int argc, char** argv) {
     }
     std::cerr << "content is clean: " << root << "\n";
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) return Usage();
+    const std::string command = argv[1];
+    const std::string root = argc == 3 ? argv[2] : RAVENMARK_CONTENT_DIR;
+    if (command == "check") return Check(root);
+    return Usage();
 }

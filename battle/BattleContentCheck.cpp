@@ -2,10 +2,12 @@
 // visual template reads strictly (the shared record reader in check mode, so
 // every unknown kind or field and every bad value is named with its path),
 // and every skill a character template lists exists. Items' behaviours are
-// read with the item definitions.
+// read with the item definitions. Also the two kinds of battle file for the
+// generated JSON Schemas.
 #include "battle/EffectResources.h"
 #include "battle/behaviours/SkillData.h"
 #include "data/content/ContentCheck.h"
+#include "data/json/Schema.h"
 
 namespace ravenmark {
 namespace {
@@ -28,6 +30,17 @@ const bool registered = ContentChecks::Register(
             }
         }
     });
+
+const bool schemas =
+    ContentSchemas::Register({"skill",
+                              "A skill asset: one behaviour, its steps and status effects",
+                              {"Skills/**/*.json"},
+                              ContentSchemas::Record<SkillData>}) &&
+    ContentSchemas::Register({"visual-template",
+                              "A visual template: a kept visual of a status effect or a step's visual",
+                              {std::string(EffectResources::kMaintainFolder) + "/**/*.json",
+                               std::string(EffectResources::kDisplayFolder) + "/**/*.json"},
+                              ContentSchemas::Record<VisualTemplate>});
 
 }  // namespace
 }  // namespace ravenmark

@@ -104,12 +104,24 @@ for file in glob.glob(os.path.join(CONTENT, "**", "*.json"), recursive=True):
         fail(f"{relative}: no schema in content/.vscode/settings.json covers it")
 
 # 3. One fault of each kind, nested: the checker names each with its path, the schema rejects it.
+# The skill is planted whole, so the faults do not depend on what the content ships.
 SKILL = os.path.join("Skills", "Fire_Burst.json")
-STAGE = os.path.join("GameData", "StageData", "0_Adventure", "stage_001.json")
+PLANTED_SKILL = {"skillData": {"$type": "BaseSkill", "displayName": "화염 폭발", "targetingType": 1,
+                               "behaviourSequenceDatas": [
+                                   {"$type": "DisplayEffectBehaviourSequenceData", "effectObj": "Fx:Explosion:FIRE"},
+                                   {"$type": "DamageBehaviourSequenceData", "delayTime": 0.3, "usePoint": 80},
+                                   {"$type": "StatEffectBehaviourSequenceData", "delayTime": 0.35,
+                                    "statEffectData": {"$type": "DamageBurnEffectData", "effectChance": 60}}]}}
+STAGE = sorted(glob.glob(os.path.join(CONTENT, "GameData", "StageData", "0_Adventure", "*.json")))[0]
+STAGE = os.path.relpath(STAGE, CONTENT)
+
+
+def original(file):
+    return copy.deepcopy(PLANTED_SKILL) if file == SKILL else load(os.path.join(CONTENT, file))
 
 
 def plant(record, path, value):
-    """Sets record[path...] = value; a path ending in "+key" adds a key."""
+    """Sets the value at the path (keys and list indices) inside the record."""
     for step in path[:-1]:
         record = record[step]
     record[path[-1]] = value
@@ -124,8 +136,8 @@ faults = [
      "skill.schema.json",
      "Fire_Burst.json: skillData.behaviourSequenceDatas[2].statEffectData.maintainTurn: "
      "expected an integer, found a text"),
-    (STAGE, ["waveDatas", 0, "enemyCharacterDatas", 1, "level"], "high", "stage.schema.json",
-     "stage_001.json: waveDatas[0].enemyCharacterDatas[1].level: expected an integer, found a text"),
+    (STAGE, ["waveDatas", 0, "enemyCharacterDatas", 0, "level"], "high", "stage.schema.json",
+     os.path.basename(STAGE) + ": waveDatas[0].enemyCharacterDatas[0].level: expected an integer, found a text"),
     (SKILL, ["skillData", "behaviourSequenceDatas", 0, "$type"], "ShakeScreenSequenceData", "skill.schema.json",
      "Fire_Burst.json: skillData.behaviourSequenceDatas[0].$type: unknown $type \"ShakeScreenSequenceData\""),
     (SKILL, ["skillData", "behaviourSequenceDatas", 2, "statEffectData", "effectType"], 5, "skill.schema.json",
@@ -133,15 +145,18 @@ faults = [
      "value 5 is not an EffectType (0 to 1)"),
 ]
 
+if errors_of(schemas["skill.schema.json"], PLANTED_SKILL):
+    fail("the planted skill is not valid before its faults: " + "; ".join(errors_of(schemas["skill.schema.json"], PLANTED_SKILL)))
+
 with tempfile.TemporaryDirectory() as scratch:
     broken = os.path.join(scratch, "content")
     shutil.copytree(CONTENT, broken)
     records = {}
     for file, path, value, schema_name, _ in faults:
-        record = records.setdefault(file, load(os.path.join(CONTENT, file)))
+        record = records.setdefault(file, original(file))
         plant(record, path, value)
         # Each fault alone is a schema error too.
-        alone = copy.deepcopy(load(os.path.join(CONTENT, file)))
+        alone = original(file)
         plant(alone, path, value)
         if not errors_of(schemas[schema_name], alone):
             fail(f"the schema accepts {file} with {'.'.join(map(str, path))} = {value!r}")

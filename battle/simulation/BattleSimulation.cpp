@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/BaseCharacter.h"
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/BattleScene.h"
@@ -90,12 +91,18 @@ BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, in
     const uint64_t firstFrame = engine.time().frameCount;
     battle->InitBattleStage(mode, stage);
     BattleOutcome outcome;
+    // A turn lasts many frames and ends with its gauge at its overflow, so a new
+    // holder of the turn between two frames is one new turn.
+    const BaseCharacter* lastTurnHolder = nullptr;
     while (battle->curBattleStateType != BattleModeView::BattleStateType::BattleEnd) {
         if (engine.time().frameCount - firstFrame >= kFrameCap) {
             outcome.timedOut = true;
             break;
         }
         engine.Frame(kFrame);
+        const BaseCharacter* holder = battle->curTurnOnCharacter;
+        if (holder && holder != lastTurnHolder && !holder->isAlly) ++outcome.enemyTurns;
+        lastTurnHolder = holder;
     }
     outcome.frames = engine.time().frameCount - firstFrame;
     outcome.gameSeconds = engine.time().time - start;

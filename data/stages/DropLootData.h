@@ -1,11 +1,13 @@
 #pragma once
-// Loot a stage may drop: one record class per kind, each granting itself.
+// Loot a stage may drop: one record class per kind, each of which grants
+// itself into a LootInventory (the player layer's is player/DropLootGrants.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/stages/LootInventory.h"
 #include "foundation/Enums.h"
 
 namespace ravenmark {
@@ -21,8 +23,10 @@ class DropLootData {
     virtual ~DropLootData() = default;
 
     virtual ravenmark::DropLootType DropLootType() const = 0;
-    // Puts the entry into the player's databases (bodies in DropLootGrants.cpp).
-    virtual void AddDropLootToUserInventory() const = 0;
+    // Grants the entry into the inventory and tells onGranted of a new item,
+    // character, equipment or relic. Experience grants nothing here: the
+    // battle hands it out to each ally itself.
+    virtual void AddDropLootToUserInventory(LootInventory& inventory) const = 0;
     // The entry's identity within its kind: idx, or the currency or scroll kind.
     virtual int GetIdx() const { return idx; }
     // Same kind and same GetIdx(); counts are not compared.
@@ -61,51 +65,66 @@ class MoneyDropLootData final : public DropLootOf<MoneyDropLootData, DropLootTyp
   public:
     MoneyType detailLootType = MoneyType::Coin;
     int GetIdx() const override { return ToInt(detailLootType); }
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "MoneyDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddMoney(detailLootType, count);
+    }
     void ReadFields(FieldReader& reader) override;
 };
 
 class ExpDropLootData final : public DropLootOf<ExpDropLootData, DropLootType::Exp> {
   public:
-    // The battle hands count out as experience to each ally itself.
-    void AddDropLootToUserInventory() const override {}
     const char* TypeName() const override { return "ExpDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory&) const override {}
 };
 
 class ScrollDropLootData final : public DropLootOf<ScrollDropLootData, DropLootType::Scroll> {
   public:
     LootScrollType detailLootType = LootScrollType::NormalCharacterScroll;
     int GetIdx() const override { return ToInt(detailLootType); }
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "ScrollDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddScroll(detailLootType, count);
+    }
     void ReadFields(FieldReader& reader) override;
 };
 
 class ItemDropLootData final : public DropLootOf<ItemDropLootData, DropLootType::Item> {
   public:
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "ItemDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddItem(idx, count);
+        NotifyGranted();
+    }
 };
 
 // One new character whatever count says.
 class CharacterDropLootData final : public DropLootOf<CharacterDropLootData, DropLootType::Character> {
   public:
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "CharacterDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddCharacter(idx);
+        NotifyGranted();
+    }
 };
 
 // One new equipment piece whatever count says.
 class EquipmentDropLootData final : public DropLootOf<EquipmentDropLootData, DropLootType::Equipment> {
   public:
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "EquipmentDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddEquipment(idx);
+        NotifyGranted();
+    }
 };
 
 class RelicDropLootData final : public DropLootOf<RelicDropLootData, DropLootType::Relic> {
   public:
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "RelicDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddRelic(idx, count);
+        NotifyGranted();
+    }
 };
 
 }  // namespace ravenmark

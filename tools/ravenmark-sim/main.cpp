@@ -18,7 +18,8 @@ namespace {
 
 struct StageSummary {
     int stage = 0, runs = 0, wins = 0;
-    double turnsMean = 0, turnsP90 = 0, turnsSpread = 0, secondsMean = 0, secondsSpread = 0;
+    double turnsMean = 0, turnsP90 = 0, turnsSpread = 0, enemyTurnsMean = 0, secondsMean = 0,
+           secondsSpread = 0;
 };
 
 double Mean(const std::vector<double>& values) {
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     try {
         simulation::LoadTables(options.content);
         for (int stage = options.firstStage; stage <= options.lastStage; ++stage) {
-            std::vector<double> turns, seconds;
+            std::vector<double> turns, enemyTurns, seconds;
             StageSummary summary;
             summary.stage = stage;
             for (int run = 0; run < options.runs; ++run) {
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
                     simulation::PlayBattle(options.content, options.mode, stage, deck, options.seed + run);
                 summary.wins += outcome.won ? 1 : 0;
                 turns.push_back(outcome.turns);
+                enemyTurns.push_back(outcome.enemyTurns);
                 seconds.push_back(outcome.gameSeconds);
                 frames += outcome.frames;
                 ++battles;
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
             summary.turnsMean = Mean(turns);
             summary.turnsSpread = Spread(turns);
             summary.turnsP90 = P90(turns);
+            summary.enemyTurnsMean = Mean(enemyTurns);
             summary.secondsMean = Mean(seconds);
             summary.secondsSpread = Spread(seconds);
             summaries.push_back(summary);
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
                                      {"win_rate", s.runs ? static_cast<double>(s.wins) / s.runs : 0.0},
                                      {"turns_mean", s.turnsMean},
                                      {"turns_p90", s.turnsP90},
+                                     {"enemy_turns_mean", s.enemyTurnsMean},
                                      {"game_seconds_mean", s.secondsMean}});
         }
         out["battles_per_second"] = battlesPerSecond;

@@ -1,0 +1,44 @@
+#include "game/startup/BattleWiring.h"
+
+#include "battle/BattleRewards.h"
+#include "battle/BattleScene.h"
+#include "battle/EffectResources.h"
+#include "battle/InventoryPopup.h"
+#include "battle/TurnOnBehaviourView.h"
+#include "battle/behaviours/BaseItem.h"
+#include "battle/behaviours/SkillLibrary.h"
+#include "player/GoogleServiceSystem.h"
+#include "screens/battle/BattleResultView.h"
+
+namespace ravenmark {
+
+void InstallBattleWiring() {
+    InstallCombatantFactory();
+    // Every battle posts the total of cleared stages.
+    battle_rewards::onPostLeaderboardScore = {[](int64_t point) {
+        if (GoogleServiceSystem* services = GoogleServiceSystem::Inst()) {
+            services->PostLeaderboardScore(services->leaderboardId, point);
+        }
+    }};
+    // The item pop-up follows what a used item leaves behind.
+    BaseItem::onItemUsed = [](BaseItem&, bool stillHeld) {
+        TurnOnBehaviourView* panel = TurnOnBehaviourView::Inst();
+        InventoryPopup* popup = panel ? panel->inventoryPopup : nullptr;
+        if (!popup) return;
+        if (stillHeld) {
+            popup->RefreshSelectedEntry();
+        } else {
+            popup->isDirty = true;
+        }
+    };
+}
+
+BattleModeView* BuildBattleSystems(Engine& engine, GameObject* canvas) {
+    engine.scene().CreateObject("EffectResources")->AddComponent<EffectResources>()->LoadFromContent();
+    BattleModeView* battle = BuildBattleScene(engine.scene(), canvas);
+    BattleResultView* result = canvas->CreateChild("BattleResultView")->AddComponent<BattleResultView>();
+    result->Attach(*battle);
+    return battle;
+}
+
+}  // namespace ravenmark

@@ -452,7 +452,7 @@ void FieldReader::Read(const char* name, T& field, const FieldRule& rule) {
         AddToSchema(name, DescribeValue(field, rule, *defs_), rule.required);
         return;
     }
-    read_.push_back(name);
+    if (strict()) read_.push_back(name);  // for ReportUnknownFields
     const Json* value = Find(name);
     if (!value) {
         if (rule.required) Report(name, "missing required field");

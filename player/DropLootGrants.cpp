@@ -1,8 +1,9 @@
+// The player's databases as the place loot goes. A new character, piece, item
+// or relic is told with its record through GrantNotice, as every other grant of one is.
 #include "player/DropLootGrants.h"
 
-#include "player/UserCharacterDatabase.h"
+#include "player/GrantNotice.h"
 #include "player/UserInfoDatabase.h"
-#include "player/UserInventoryDatabase.h"
 
 namespace ravenmark {
 namespace {
@@ -15,10 +16,10 @@ class PlayerDatabasesInventory final : public LootInventory {
     void AddScroll(LootScrollType type, int32_t count) override {
         UserInfoDatabase::Inst().AddScrollCount(type, count);
     }
-    void AddItem(int idx, int32_t count) override { UserInventoryDatabase::Inst().AddItem(idx, count); }
-    void AddCharacter(int idx) override { UserCharacterDatabase::Inst().AddNewCharacter(idx); }
-    void AddEquipment(int idx) override { UserInventoryDatabase::Inst().AddEquipment(idx); }
-    void AddRelic(int idx, int32_t count) override { UserInventoryDatabase::Inst().AddRelic(idx, count); }
+    void AddItem(int idx, int32_t count) override { GrantItem(idx, count); }
+    void AddCharacter(int idx) override { GrantCharacter(idx); }
+    void AddEquipment(int idx) override { GrantEquipment(idx); }
+    void AddRelic(int idx, int32_t count) override { GrantRelic(idx, count); }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/tables/GameData.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "data/tables/ItemRecords.h"
+#include "data/tables/LotDatabaseStaticJson.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/PresentationNames.h"
@@ -70,6 +71,10 @@ const bool registered =
                               "The level table: per-level experience, rewards and costs",
                               {FileOf(ValueDatabaseStaticJson::ResourcePath)},
                               ContentSchemas::Table<ValueDatabaseStaticJson::ValueData>}) &&
+    ContentSchemas::Register({"lot-table",
+                              "The lots: grade tables, prices and what a multi-lot guarantees",
+                              {FileOf(LotDatabaseStaticJson::ResourcePath)},
+                              ContentSchemas::Record<LotDatabaseStaticJson>}) &&
     ContentSchemas::Register({"localization",
                               "The interface texts in every language",
                               {FileOf(LocalizationDataTable::ResourcePath)},

@@ -91,5 +91,8 @@ RAVENMARK_ENUM_NAMES(MoneyType, Coin, LegendCharacterStone, LegendEquipmentStone
 RAVENMARK_ENUM_NAMES(LootScrollType, NormalCharacterScroll, RareCharacterScroll, LegendCharacterScroll,
                      NormalEquipmentScroll, RareEquipmentScroll, LegendEquipmentScroll, RelicsScroll);
 RAVENMARK_ENUM_NAMES(StatModifyType, Fixed, FixedRate, Rate);
+RAVENMARK_ENUM_NAMES(DropLootType, Money, Exp, Scroll, Item, Character, Equipment, Relic);
+RAVENMARK_ENUM_NAMES(GameDataType, Money, Character, Equipment, Relic, Item, None);
+RAVENMARK_ENUM_NAMES(MissionType, Character, Equipment, Item, Relic);
 
 }  // namespace ravenmark

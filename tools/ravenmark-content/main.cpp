@@ -15,16 +15,22 @@
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: ravenmark-content check [DIR]\n"
-                 "       ravenmark-content schema [OUT_DIR]\n";
-    return 2;
-}
+const char* const kUsage =
+    "usage: ravenmark-content check [DIR]\n"
+    "       ravenmark-content schema [OUT_DIR]\n"
+    "check: checks every content file under DIR (default: the shipped content) and prints one\n"
+    "\"file: field: message\" line a problem. Exit status 0 when clean, 1 with problems,\n"
+    "2 for a wrong command or a folder that does not exist.\n"
+    "schema: writes the JSON Schema of every kind of content file to OUT_DIR/schemas and the\n"
+    "editor's mapping from files to schemas to OUT_DIR/.vscode/settings.json (default: the\n"
+    "shipped content).\n";
 
 int Check(const std::string& root) {
     using namespace ravenmark;
-    if (!std::filesystem::is_directory(root)) {
-        std::cerr << "no such folder: " << root << "\n";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        std::cerr << (std::filesystem::exists(root, ec) ? "not a folder: " : "no such folder: ") << root
+                  << "\n";
         return 2;
     }
     ContentProblems problems = ContentChecks::Run(root);
@@ -52,10 +58,15 @@ int Schema(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) return Usage();
-    const std::string command = argv[1];
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "--help" || command == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc > 3 || (command != "check" && command != "schema")) {
+        std::cerr << kUsage;
+        return 2;
+    }
     const std::string root = argc == 3 ? argv[2] : RAVENMARK_CONTENT_DIR;
-    if (command == "check") return Check(root);
-    if (command == "schema") return Schema(root);
-    return Usage();
+    return command == "check" ? Check(root) : Schema(root);
 }

@@ -3,11 +3,11 @@
 #include "battle/BaseCharacter.h"
 #include "battle/EffectResources.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
-#include "data/tables/CharacterPlayerStats.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "platform/Engine.h"
+#include "player/CharacterPlayerStats.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserInfoDatabase.h"
 

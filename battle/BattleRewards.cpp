@@ -5,6 +5,7 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
 #include "platform/Engine.h"
+#include "player/DropLootGrants.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
@@ -58,7 +59,7 @@ void RewardingDropLootData(BattleModeView& battle, const std::vector<DropLootRef
         if (granted->DropLootType() == DropLootType::Exp) {
             GrantExperience(battle, granted->count);
         } else {
-            granted->AddDropLootToUserInventory();
+            GrantDropLoot(*granted);
         }
     }
 }

@@ -4,7 +4,7 @@
 
 #include "battle/BaseCharacter.h"
 #include "battle/TurnOnBehaviourView.h"
-#include "data/tables/ItemCombineData.h"
+#include "player/ItemCombineData.h"
 
 namespace ravenmark {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "foundation/startup/MainSystem.h"
+#include "game/startup/MainSystem.h"
 #include "platform/BackKey.h"
 
 namespace ravenmark {

@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "foundation/DataBaseRoot.h"
-#include "foundation/startup/GameScene.h"
 #include "game/BenchBattlefield.h"
 #include "game/GameOptions.h"
 #include "game/StagePreview.h"
 #include "game/StartupReport.h"
+#include "game/startup/GameScene.h"
 #include "platform/BackKey.h"
 #include "platform/headless/HeadlessEngine.h"
 #ifdef RAVENMARK_HAS_DESKTOP

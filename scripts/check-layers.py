@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Checks that includes only go down the layers:
-platform < foundation < data, player < battle < ui, screens < foundation/startup < game, tools."""
+platform < foundation < data < player < battle < ui < screens < game/startup < game, tools, bench.
+The build enforces the same order as a link rule (cmake/RavenmarkLayers.cmake)."""
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TIERS = {"platform": 0, "foundation": 1, "data": 2, "player": 2, "battle": 3, "ui": 4, "screens": 4,
-         "foundation/startup": 5, "game": 6, "tools": 6, "bench": 6}
+TIERS = {"platform": 0, "foundation": 1, "data": 2, "player": 3, "battle": 4, "ui": 5, "screens": 6,
+         "game/startup": 7, "game": 8, "tools": 8, "bench": 8}
 
 
 def tier_of(path: str):

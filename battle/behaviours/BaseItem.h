@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/behaviours/BaseBehaviour.h"
-#include "data/tables/ItemCombineData.h"
+#include "player/ItemCombineData.h"
 
 namespace ravenmark {
 

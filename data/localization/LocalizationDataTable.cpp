@@ -2,7 +2,6 @@
 
 #include "data/json/JsonHelper.h"
 #include "platform/Engine.h"
-#include "player/UserInfoDatabase.h"
 
 namespace ravenmark {
 
@@ -31,10 +30,6 @@ const LocalizationData* LocalizationDataTable::Find(const std::string& key) cons
     for (const LocalizationData& record : localizationList)
         if (record.key == key) return &record;
     return nullptr;
-}
-
-std::string LocalizationDataTable::FindOfKey(const std::string& key) const {
-    return FindOfKey(key, UserInfoDatabase::Inst().language);
 }
 
 std::string LocalizationDataTable::FindOfKey(const std::string& key, SystemLanguage language) const {

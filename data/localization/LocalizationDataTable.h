@@ -1,5 +1,5 @@
 #pragma once
-// The translations of the interface texts, looked up by key in the player's language.
+// The translations of the interface texts, looked up by key in a language.
 #include <string>
 #include <vector>
 
@@ -26,9 +26,9 @@ class LocalizationDataTable : public SimpleStaticClass<LocalizationDataTable> {
     void Load();
     void LoadFromText(const std::string& text, const std::string& file);
 
-    // The key's text in the player's language; the key itself when there is
-    // no such key or its text in that language is empty.
-    std::string FindOfKey(const std::string& key) const;
+    // The key's text in the language (the game passes the player's,
+    // game/startup/DataTableWiring.cpp); the key itself when there is no such
+    // key or its text in that language is empty.
     std::string FindOfKey(const std::string& key, SystemLanguage language) const;
     const LocalizationData* Find(const std::string& key) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Loot a stage may drop: one record class per kind, each granting itself.
+// Loot a stage may drop: one record class per kind. The player layer grants
+// them (player/DropLootGrants.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,8 +21,6 @@ class DropLootData {
     virtual ~DropLootData() = default;
 
     virtual ravenmark::DropLootType DropLootType() const = 0;
-    // Puts the entry into the player's databases (bodies in DropLootGrants.cpp).
-    virtual void AddDropLootToUserInventory() const = 0;
     // The entry's identity within its kind: idx, or the currency or scroll kind.
     virtual int GetIdx() const { return idx; }
     // Same kind and same GetIdx(); counts are not compared.
@@ -35,8 +34,7 @@ class DropLootData {
     // Told after a grant of an item, character, equipment or relic, with the
     // loot, so the screens above can list the new record (AddCombineData).
     static inline std::vector<std::function<void(const DropLootData&)>> onGranted;
-
-  protected:
+    // Tells onGranted; called by the grant (player/DropLootGrants.h).
     void NotifyGranted() const;
 };
 
@@ -59,14 +57,11 @@ class MoneyDropLootData final : public DropLootOf<MoneyDropLootData, DropLootTyp
   public:
     MoneyType detailLootType = MoneyType::Coin;
     int GetIdx() const override { return ToInt(detailLootType); }
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "MoneyDropLootData"; }
 };
 
 class ExpDropLootData final : public DropLootOf<ExpDropLootData, DropLootType::Exp> {
   public:
-    // The battle hands count out as experience to each ally itself.
-    void AddDropLootToUserInventory() const override {}
     const char* TypeName() const override { return "ExpDropLootData"; }
 };
 
@@ -74,33 +69,28 @@ class ScrollDropLootData final : public DropLootOf<ScrollDropLootData, DropLootT
   public:
     LootScrollType detailLootType = LootScrollType::NormalCharacterScroll;
     int GetIdx() const override { return ToInt(detailLootType); }
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "ScrollDropLootData"; }
 };
 
 class ItemDropLootData final : public DropLootOf<ItemDropLootData, DropLootType::Item> {
   public:
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "ItemDropLootData"; }
 };
 
 // One new character whatever count says.
 class CharacterDropLootData final : public DropLootOf<CharacterDropLootData, DropLootType::Character> {
   public:
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "CharacterDropLootData"; }
 };
 
 // One new equipment piece whatever count says.
 class EquipmentDropLootData final : public DropLootOf<EquipmentDropLootData, DropLootType::Equipment> {
   public:
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "EquipmentDropLootData"; }
 };
 
 class RelicDropLootData final : public DropLootOf<RelicDropLootData, DropLootType::Relic> {
   public:
-    void AddDropLootToUserInventory() const override;
     const char* TypeName() const override { return "RelicDropLootData"; }
 };
 

@@ -68,7 +68,7 @@ class CharacterDatabaseStaticJson : public SimpleStaticClass<CharacterDatabaseSt
     static void SetLevelAndUpgradePoint(StatMap& stats, int level, int upgrade, GradeType gradeType);
     static void SetEnemyBonusStats(StatMap& stats, EnemyPowerType enemyPowerType, int level);
     // Equipment and relic modifiers from already resolved pieces; the forms
-    // that read the player's inventory are in CharacterPlayerStats.h.
+    // that read the player's inventory are in player/CharacterPlayerStats.h.
     static void AddEquipmentStats(StatMap& stats, const std::vector<HeldStatSource>& equipment);
     static void AddRelicStats(StatMap& stats, const std::vector<HeldStatSource>& relics);
 

@@ -8,6 +8,7 @@
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/PresentationNames.h"
 #include "foundation/presentation/SoundSystem.h"
+#include "player/DropLootGrants.h"
 #include "player/UserBattleModeDatabase.h"
 #include "ui/popups/SimpleTextPopupView.h"
 
@@ -162,7 +163,7 @@ void BattleResultView::OnVideoRewarding() {
     videoRewardText->color = kGrey;
     // Experience entries grant nothing here, so experience is not doubled.
     for (const auto& loot : battle_->storedLootList)
-        loot->AddDropLootToUserInventory();
+        GrantDropLoot(*loot);
     DataBaseRoot::SaveUserDataAll();
     if (refreshAllMoneys) refreshAllMoneys();
     if (SimpleTextPopupView* popup = SimpleTextPopupView::Inst()) popup->OpenText("보상을 받았습니다.", true);

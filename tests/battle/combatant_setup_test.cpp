@@ -5,7 +5,7 @@
 #include "battle/BattleModeView.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "foundation/DataBaseRoot.h"
-#include "foundation/startup/GameScene.h"
+#include "game/startup/GameScene.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserCharacterDatabase.h"
 

@@ -3,7 +3,7 @@
 #include "battle/BattleModeView.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "foundation/DataBaseRoot.h"
-#include "foundation/startup/GameScene.h"
+#include "game/startup/GameScene.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserInfoDatabase.h"
 

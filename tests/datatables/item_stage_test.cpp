@@ -3,6 +3,7 @@
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "platform/headless/HeadlessEngine.h"
+#include "player/DropLootGrants.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
@@ -132,12 +133,12 @@ TEST_F(LootGrantTest, ACharacterLootGrantsOneCharacterWhateverItsCountAndItemsGr
     int told = 0;
     DropLootData::onGranted.push_back([&](const DropLootData&) { ++told; });
     const size_t before = UserCharacterDatabase::Inst().characters.size();
-    Loot<CharacterDropLootData>(16, 3)->AddDropLootToUserInventory();
+    GrantDropLoot(*Loot<CharacterDropLootData>(16, 3));
     EXPECT_EQ(UserCharacterDatabase::Inst().characters.size(), before + 1);
-    Loot<ItemDropLootData>(2, 3)->AddDropLootToUserInventory();
+    GrantDropLoot(*Loot<ItemDropLootData>(2, 3));
     ASSERT_NE(UserInventoryDatabase::Inst().FindItemData(2), nullptr);
     EXPECT_EQ(UserInventoryDatabase::Inst().FindItemData(2)->count, 3);
-    Loot<EquipmentDropLootData>(1, 4)->AddDropLootToUserInventory();
+    GrantDropLoot(*Loot<EquipmentDropLootData>(1, 4));
     EXPECT_EQ(UserInventoryDatabase::Inst().equipments.size(), 1u);
     EXPECT_EQ(told, 3);
 }
@@ -146,7 +147,7 @@ TEST_F(LootGrantTest, MoneyAndScrollsGoToThePlayerInfo) {
     auto coin = std::make_shared<MoneyDropLootData>();
     coin->count = 250;
     const int64_t before = UserInfoDatabase::Inst().GetMoneyPoint(MoneyType::Coin);
-    coin->AddDropLootToUserInventory();
+    GrantDropLoot(*coin);
     EXPECT_EQ(UserInfoDatabase::Inst().GetMoneyPoint(MoneyType::Coin), before + 250);
 }
 

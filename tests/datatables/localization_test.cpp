@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/localization/LocalizationDataTable.h"
+#include "foundation/DataBaseRoot.h"
+#include "game/startup/DataTableWiring.h"
+#include "game/startup/MainSystem.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserInfoDatabase.h"
 
@@ -40,10 +43,16 @@ TEST_F(LocalizationTest, LooksUpTheFirstExactKeyInTheLanguage) {
             << c.key << " " << static_cast<int>(c.language);
 }
 
-TEST_F(LocalizationTest, FollowsThePlayersLanguage) {
-    EXPECT_EQ(table.FindOfKey("home"), "작은 홈");
+// The game looks its texts up in the player's language (the start-up wiring).
+TEST_F(LocalizationTest, TheGameFollowsThePlayersLanguage) {
+    InstallDataTableWiring();
+    LocalizationDataTable::Inst() = table;
+    EXPECT_EQ(MainSystem::Steps().findOfKey("home"), "작은 홈");
     UserInfoDatabase::Inst().language = SystemLanguage::English;
-    EXPECT_EQ(table.FindOfKey("home"), "small home");
+    EXPECT_EQ(MainSystem::Steps().findOfKey("home"), "small home");
+    LocalizationDataTable::ResetInstance();
+    DataBaseRoot::gameDataLoaders.clear();
+    MainSystem::Steps().findOfKey = nullptr;
 }
 
 }  // namespace

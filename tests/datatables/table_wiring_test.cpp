@@ -6,8 +6,8 @@
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/DataBaseRoot.h"
-#include "foundation/startup/DataTableWiring.h"
-#include "foundation/startup/MainSystem.h"
+#include "game/startup/DataTableWiring.h"
+#include "game/startup/MainSystem.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserInfoDatabase.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/DataBaseRoot.h"
 #include "foundation/ILateStart.h"
-#include "foundation/startup/MainSystem.h"
+#include "game/startup/MainSystem.h"
 #include "platform/headless/HeadlessEngine.h"
 
 namespace ravenmark {

@@ -1,7 +1,7 @@
-#include "foundation/startup/PlayerDataWiring.h"
+#include "game/startup/PlayerDataWiring.h"
 
 #include "foundation/DataBaseRoot.h"
-#include "foundation/startup/MainSystem.h"
+#include "game/startup/MainSystem.h"
 #include "player/GoogleServiceSystem.h"
 #include "player/UnreadableDataNotice.h"
 #include "player/UserBattleModeDatabase.h"

@@ -1,4 +1,4 @@
-#include "foundation/startup/DataTableWiring.h"
+#include "game/startup/DataTableWiring.h"
 
 #include "data/localization/LocalizationDataTable.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
@@ -6,7 +6,8 @@
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/DataBaseRoot.h"
-#include "foundation/startup/MainSystem.h"
+#include "game/startup/MainSystem.h"
+#include "player/UserInfoDatabase.h"
 
 namespace ravenmark {
 
@@ -19,7 +20,7 @@ void InstallDataTableWiring() {
         [] { BattleStageDatabaseResourcesLoad::Inst().Load(); },
     };
     MainSystem::Steps().findOfKey = [](const std::string& key) {
-        return LocalizationDataTable::Inst().FindOfKey(key);
+        return LocalizationDataTable::Inst().FindOfKey(key, UserInfoDatabase::Inst().language);
     };
 }
 

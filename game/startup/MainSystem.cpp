@@ -1,4 +1,4 @@
-#include "foundation/startup/MainSystem.h"
+#include "game/startup/MainSystem.h"
 
 #include <charconv>
 

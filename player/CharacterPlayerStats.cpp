@@ -1,4 +1,4 @@
-#include "data/tables/CharacterPlayerStats.h"
+#include "player/CharacterPlayerStats.h"
 
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "platform/Engine.h"

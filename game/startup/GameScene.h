@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/startup/MainSystem.h"
+#include "game/startup/MainSystem.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {

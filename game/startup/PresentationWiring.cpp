@@ -1,10 +1,10 @@
-#include "foundation/startup/PresentationWiring.h"
+#include "game/startup/PresentationWiring.h"
 
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "foundation/presentation/SpriteSystem.h"
-#include "foundation/startup/MainSystem.h"
+#include "game/startup/MainSystem.h"
 #include "player/UserInfoDatabase.h"
 #include "ui/BackView.h"
 #include "ui/EscapeSystem.h"

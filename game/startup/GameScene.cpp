@@ -1,9 +1,9 @@
-#include "foundation/startup/GameScene.h"
+#include "game/startup/GameScene.h"
 
-#include "foundation/startup/BattleWiring.h"
-#include "foundation/startup/DataTableWiring.h"
-#include "foundation/startup/PlayerDataWiring.h"
-#include "foundation/startup/PresentationWiring.h"
+#include "game/startup/BattleWiring.h"
+#include "game/startup/DataTableWiring.h"
+#include "game/startup/PlayerDataWiring.h"
+#include "game/startup/PresentationWiring.h"
 #include "platform/UiElements.h"
 
 namespace ravenmark {

@@ -1,4 +1,4 @@
-#include "foundation/startup/BattleWiring.h"
+#include "game/startup/BattleWiring.h"
 
 #include "battle/BattleRewards.h"
 #include "battle/BattleScene.h"

@@ -11,15 +11,16 @@
 namespace ravenmark {
 namespace {
 
-using battle_feedback::JitterRandom;
 using battle_feedback::Palette;
 using battle_feedback::PlaySound;
 
 constexpr float kFloatingTextSeconds = 1.0f;
 
-Vector3 Jitter(float reach) {
-    const float x = JitterRandom().Range(-reach, reach);
-    const float y = JitterRandom().Range(-reach, reach);
+// Floating texts scatter by the battle's presentation stream.
+Vector3 Jitter(const BaseCharacter& c, float reach) {
+    RandomSource& scatter = BattleRandomOf(&c).presentation();
+    const float x = scatter.Range(-reach, reach);
+    const float y = scatter.Range(-reach, reach);
     return {x, y, 0};
 }
 
@@ -52,7 +53,7 @@ GameObject* BaseCharacter::TakeFloatingText(Vector3 position, float scale, const
 
 void BaseCharacter::ShowEffectText(const std::string& showText, Color color, bool isCenter) {
     Vector3 position =
-        GetEffectPosition(EffectInstancePositionType::Center) + Vector3{0, 0.1f, 0} + Jitter(0.05f);
+        GetEffectPosition(EffectInstancePositionType::Center) + Vector3{0, 0.1f, 0} + Jitter(*this, 0.05f);
     if (!isCenter) position = position + Vector3{-0.15f, 0.2f, 0};
     TakeFloatingText(position, 0.8f, showText, color);
 }
@@ -60,7 +61,7 @@ void BaseCharacter::ShowEffectText(const std::string& showText, Color color, boo
 void BaseCharacter::ShowStatModifyText(const std::string& showText, bool isBlock,
                                        const DamageData& modifyStatData) {
     const Vector3 position =
-        GetEffectPosition(EffectInstancePositionType::Center) + Vector3{0, 0.1f, 0} + Jitter(0.1f);
+        GetEffectPosition(EffectInstancePositionType::Center) + Vector3{0, 0.1f, 0} + Jitter(*this, 0.1f);
     if (isBlock) {
         TakeFloatingText(position, 0.9f, showText, Palette(&ColorSystem::damageMissColor));
         PlaySound(&SoundSystem::PlayBlockSound, 1.0f);

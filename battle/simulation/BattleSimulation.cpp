@@ -7,6 +7,7 @@
 #include "battle/BattleScene.h"
 #include "battle/EffectResources.h"
 #include "battle/behaviours/SkillLibrary.h"
+#include "battle/replay/ReplayInputs.h"
 #include "data/localization/LocalizationDataTable.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
@@ -24,7 +25,6 @@
 namespace ravenmark::simulation {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Thirty minutes of game time: far beyond any stage's turn limit.
 constexpr uint64_t kFrameCap = 60ull * 60 * 30;
 
@@ -35,27 +35,59 @@ HeadlessOptions EngineOptions(const std::string& contentRoot, uint64_t seed) {
     return options;
 }
 
-void FreshPlayer(BattleModeType mode, const std::vector<PlacedCharacter>& deck) {
+void FreshPlayer(const BattleSetup& setup) {
     UserInfoDatabase::ResetInstance();
     UserCharacterDatabase::ResetInstance();
     UserInventoryDatabase::ResetInstance();
     UserBattleModeDatabase::ResetInstance();
-    UserInfoDatabase::Inst().manualAutoBattle = true;
-    UserInfoDatabase::Inst().autoBattle = true;
-    if (deck.empty()) return;
+    UserInfoDatabase& settings = UserInfoDatabase::Inst();
+    settings.manualAutoBattle = setup.autoBattle;
+    settings.autoBattle = setup.autoBattle;
+    settings.speedx2 = setup.speedx2;
+    UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
+    const int relicDeck = UserBattleModeDatabase::Inst().GetSelectedRelicDeckNum(setup.mode);
+    for (const replay::RecordedRelic& relic : setup.relics) {
+        inventory.AddRelic(relic.idx, relic.count);
+        inventory.PlacementRelic(relicDeck, relic.slot, relic.idx);
+    }
+    if (setup.deck.empty()) return;
     UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
-    const int deckNum = UserBattleModeDatabase::Inst().GetSelectedDeckNum(mode);
+    const int deckNum = UserBattleModeDatabase::Inst().GetSelectedDeckNum(setup.mode);
     for (int slot = 0; slot < UserCharacterDatabase::DeckSlotCount; ++slot)
         roster.UnplacementCharacter(deckNum, slot);
-    for (size_t slot = 0; slot < deck.size(); ++slot) {
-        UserCharacterData& record = roster.AddNewCharacter(deck[slot].idx);
-        record.level = deck[slot].level;
-        record.upgrade = deck[slot].upgrade;
-        roster.PlacementCharacter(deckNum, static_cast<int>(slot), record.uid);
+    for (const replay::RecordedAlly& ally : setup.deck) {
+        UserCharacterData& record = roster.AddNewCharacter(ally.idx);
+        record.level = ally.level;
+        record.upgrade = ally.upgrade;
+        record.transcendence = ally.transcendence;
+        for (const replay::RecordedEquipment& worn : ally.equipment) {
+            UserInventoryDatabase::UserEquipmentData& piece = inventory.AddEquipment(worn.idx);
+            piece.upgrade = worn.upgrade;
+            piece.equipedCharacterUId = record.uid;
+            record.equipedEquipments[worn.slot] = piece.uid;
+        }
+        roster.PlacementCharacter(deckNum, ally.slot, record.uid);
     }
 }
 
 }  // namespace
+
+BattleSetup SetupOf(const replay::BattleRecord& record) {
+    BattleSetup setup;
+    setup.mode = record.mode;
+    setup.stage = record.stage;
+    setup.deck = record.deck;
+    setup.relics = record.relics;
+    setup.seed = record.seed;
+    setup.inputs = record.inputs;
+    // The settings the battle started with are its first inputs.
+    for (const replay::RecordedInput& input : record.inputs) {
+        if (input.step != 0) break;
+        if (input.kind == "auto") setup.autoBattle = input.on;
+        if (input.kind == "speed") setup.speedx2 = input.on;
+    }
+    return setup;
+}
 
 void LoadTables(const std::string& contentRoot) {
     static bool loaded = false;
@@ -71,40 +103,59 @@ void LoadTables(const std::string& contentRoot) {
     loaded = true;
 }
 
-BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
-                         const std::vector<PlacedCharacter>& deck, uint64_t seed) {
+BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
     LoadTables(contentRoot);
-    const StageData* stage = BattleStageDatabaseResourcesLoad::Inst().FindStageData(mode, stageNum);
-    if (!stage) throw std::invalid_argument("no stage " + std::to_string(stageNum) + " in this mode");
+    const StageData* stage = BattleStageDatabaseResourcesLoad::Inst().FindStageData(setup.mode, setup.stage);
+    if (!stage) throw std::invalid_argument("no stage " + std::to_string(setup.stage) + " in this mode");
 
-    HeadlessEngine engine(EngineOptions(contentRoot, seed));
-    FreshPlayer(mode, deck);
+    HeadlessEngine engine(EngineOptions(contentRoot, setup.seed));
+    FreshPlayer(setup);
     Scene& scene = engine.scene();
     scene.CreateObject("ObjectPool")->AddComponent<ObjectPool>();
     scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
     scene.CreateObject("EffectResources")->AddComponent<EffectResources>()->LoadFromContent();
     BattleModeView* battle = BuildBattleScene(scene);
-    engine.Frame(kFrame);  // the scene starts
+    engine.Step();  // the scene starts
 
     const double start = engine.time().time;
     const uint64_t firstFrame = engine.time().frameCount;
-    battle->InitBattleStage(mode, stage);
-    BattleOutcome outcome;
+    battle->seedForNextBattle = setup.seed;
+    battle->InitBattleStage(setup.mode, stage);
+    BattleRun run;
+    BattleOutcome& outcome = run.outcome;
+    size_t nextInput = 0;
     while (battle->curBattleStateType != BattleModeView::BattleStateType::BattleEnd) {
         if (engine.time().frameCount - firstFrame >= kFrameCap) {
             outcome.timedOut = true;
             break;
         }
-        engine.Frame(kFrame);
+        // An input comes between steps, as a press does on the desktop.
+        const uint64_t step = battle->recorder.StepAt(engine.time().frameCount);
+        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= step)
+            replay::ApplyInput(*battle, setup.inputs[nextInput++]);
+        engine.Step();
     }
     outcome.frames = engine.time().frameCount - firstFrame;
     outcome.gameSeconds = engine.time().time - start;
     outcome.turns = battle->usedTurnAll;
     // A won stage is recorded; an adventure run counts as won when its first stage was.
-    outcome.won =
-        !outcome.timedOut && UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(mode) >= stageNum;
+    outcome.won = !outcome.timedOut &&
+                  UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(setup.mode) >= setup.stage;
+    run.record = battle->recorder.record();
     battle->ClearBattleStage();
-    return outcome;
+    return run;
+}
+
+BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
+                         const std::vector<PlacedCharacter>& deck, uint64_t seed) {
+    BattleSetup setup;
+    setup.mode = mode;
+    setup.stage = stageNum;
+    setup.seed = seed;
+    for (size_t slot = 0; slot < deck.size(); ++slot)
+        setup.deck.push_back(
+            {static_cast<int>(slot), deck[slot].idx, deck[slot].level, deck[slot].upgrade, 0, {}});
+    return RunBattle(contentRoot, setup).outcome;
 }
 
 }  // namespace ravenmark::simulation

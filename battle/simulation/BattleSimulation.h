@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/replay/BattleRecord.h"
 #include "foundation/Enums.h"
 
 namespace ravenmark::simulation {
@@ -23,6 +24,28 @@ struct BattleOutcome {
     bool timedOut = false;  // stopped at the frame cap without an end
 };
 
+// A battle to play: a fresh first-run player whose deck (when given) and
+// relics are replaced by these, the stage, the seed, and for a replay the
+// inputs to play at their steps (automatic play otherwise).
+struct BattleSetup {
+    BattleModeType mode = BattleModeType::Adventure;
+    int stage = 1;
+    std::vector<replay::RecordedAlly> deck;  // empty: the first-run deck
+    std::vector<replay::RecordedRelic> relics;
+    uint64_t seed = 1;
+    std::vector<replay::RecordedInput> inputs;
+    bool autoBattle = true;
+    bool speedx2 = false;
+};
+
+struct BattleRun {
+    BattleOutcome outcome;
+    replay::BattleRecord record;  // without its content digest
+};
+
+// The setup that plays `record` again.
+BattleSetup SetupOf(const replay::BattleRecord& record);
+
 // Loads the tables of `contentRoot` once per process (the first call wins);
 // throws an exception naming the file and field of bad content.
 void LoadTables(const std::string& contentRoot);
@@ -32,5 +55,6 @@ void LoadTables(const std::string& contentRoot);
 // Throws std::invalid_argument when the stage does not exist.
 BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
                          const std::vector<PlacedCharacter>& deck, uint64_t seed);
+BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup);
 
 }  // namespace ravenmark::simulation

@@ -73,7 +73,11 @@ const char* SimUsage() {
            "  --content DIR        content folder (default: the shipped content)\n"
            "  --deck first-run     the first-run deck (default)\n"
            "  --deck IDX:LEVEL[:UPGRADE],...   up to six characters, placed in slot order\n"
-           "  --json               one JSON object instead of text\n"
+           "  --json               one JSON object instead of text (timing figures under \"timing\")\n"
+           "  --jobs N             spread the battles over N processes; the results are those of one\n"
+           "  --record DIR         write each battle's record to DIR/<mode>-<stage>-seed<seed>.json\n"
+           "  --replay FILE        play a battle record again and print \"identical\" (exit 0) or the\n"
+           "                       first check-up that differs (exit 1); other content: exit 2\n"
            "  --help               this text\n"
            "Exit code 2 on bad arguments or bad content.\n";
 }
@@ -104,6 +108,12 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             options.runs = static_cast<int>(Number(value(), "--runs", 1));
         } else if (arg == "--seed") {
             options.seed = static_cast<uint64_t>(Number(value(), "--seed", 0));
+        } else if (arg == "--jobs") {
+            options.jobs = static_cast<int>(Number(value(), "--jobs", 1));
+        } else if (arg == "--record") {
+            options.recordDir = value();
+        } else if (arg == "--replay") {
+            options.replayFile = value();
         } else if (arg == "--content") {
             options.content = value();
         } else if (arg == "--deck") {

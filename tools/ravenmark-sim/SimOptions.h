@@ -24,6 +24,9 @@ struct SimOptions {
     std::vector<DeckEntry> deck;  // empty: the first-run deck
     bool json = false;
     bool help = false;
+    int jobs = 1;            // processes the battles are spread over
+    std::string recordDir;   // empty: no records written
+    std::string replayFile;  // set: replay this record instead of simulating
 };
 
 // Reads the command line; throws std::invalid_argument with a message for the user.

@@ -16,6 +16,7 @@
 #include "foundation/DataBaseRoot.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
+#include "platform/StepAccumulator.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserCharacterDatabase.h"
@@ -115,6 +116,7 @@ BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
     scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
     scene.CreateObject("EffectResources")->AddComponent<EffectResources>()->LoadFromContent();
     BattleModeView* battle = BuildBattleScene(scene);
+    if (setup.beforeStart) setup.beforeStart(scene);
     engine.Step();  // the scene starts
 
     const double start = engine.time().time;
@@ -124,7 +126,9 @@ BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
     BattleRun run;
     BattleOutcome& outcome = run.outcome;
     size_t nextInput = 0;
-    while (battle->curBattleStateType != BattleModeView::BattleStateType::BattleEnd) {
+    StepAccumulator accumulator;
+    const auto ended = [&] { return battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd; };
+    while (!ended()) {
         if (engine.time().frameCount - firstFrame >= kFrameCap) {
             outcome.timedOut = true;
             break;
@@ -133,7 +137,13 @@ BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
         const uint64_t step = battle->recorder.StepAt(engine.time().frameCount);
         while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= step)
             replay::ApplyInput(*battle, setup.inputs[nextInput++]);
-        engine.Step();
+        if (setup.renderFrameSeconds <= 0.0) {
+            engine.Step();
+            continue;
+        }
+        for (int due = accumulator.Advance(setup.renderFrameSeconds, engine.time().timeScale); due > 0 && !ended();
+             --due)
+            engine.Step();
     }
     outcome.frames = engine.time().frameCount - firstFrame;
     outcome.gameSeconds = engine.time().time - start;

@@ -2,11 +2,16 @@
 // Plays whole battles headless and automatically, for the simulator tool and
 // the benchmarks: fresh player data, a given deck, one stage of one mode.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/replay/BattleRecord.h"
 #include "foundation/Enums.h"
+
+namespace ravenmark {
+class Scene;
+}
 
 namespace ravenmark::simulation {
 
@@ -36,6 +41,12 @@ struct BattleSetup {
     std::vector<replay::RecordedInput> inputs;
     bool autoBattle = true;
     bool speedx2 = false;
+    // 0: one step after another. Otherwise the battle is stepped as the
+    // desktop steps it at this render frame time, the inputs coming between
+    // render frames; the battle must come out the same.
+    double renderFrameSeconds = 0.0;
+    // Called with the battle's scene before it starts (tests add to the scene here).
+    std::function<void(Scene&)> beforeStart;
 };
 
 struct BattleRun {

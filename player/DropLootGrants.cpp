@@ -1,32 +1,38 @@
-// How each loot kind puts itself into the player's databases. The screens
-// that list new records hear of it through DropLootData::onGranted.
+// The player's databases as the place loot goes. A new character or piece is
+// told with its record through GrantNotice, as every other grant of one is.
 #include "player/DropLootGrants.h"
 
+#include "player/GrantNotice.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
 
 namespace ravenmark {
+namespace {
+
+class PlayerDatabasesInventory final : public LootInventory {
+  public:
+    void AddMoney(MoneyType type, int32_t count) override {
+        UserInfoDatabase::Inst().AddMoneyPoint(type, count);
+    }
+    void AddScroll(LootScrollType type, int32_t count) override {
+        UserInfoDatabase::Inst().AddScrollCount(type, count);
+    }
+    void AddItem(int idx, int32_t count) override { UserInventoryDatabase::Inst().AddItem(idx, count); }
+    void AddCharacter(int idx) override { GrantCharacter(idx); }
+    void AddEquipment(int idx) override { GrantEquipment(idx); }
+    void AddRelic(int idx, int32_t count) override { UserInventoryDatabase::Inst().AddRelic(idx, count); }
+};
+
+}  // namespace
+
+LootInventory& PlayerLootInventory() {
+    static PlayerDatabasesInventory inventory;
+    return inventory;
+}
 
 void GrantDropLoot(const DropLootData& loot) {
-    if (const auto* money = dynamic_cast<const MoneyDropLootData*>(&loot)) {
-        UserInfoDatabase::Inst().AddMoneyPoint(money->detailLootType, money->count);
-    } else if (const auto* scroll = dynamic_cast<const ScrollDropLootData*>(&loot)) {
-        UserInfoDatabase::Inst().AddScrollCount(scroll->detailLootType, scroll->count);
-    } else if (dynamic_cast<const ItemDropLootData*>(&loot)) {
-        UserInventoryDatabase::Inst().AddItem(loot.idx, loot.count);
-        loot.NotifyGranted();
-    } else if (dynamic_cast<const CharacterDropLootData*>(&loot)) {
-        UserCharacterDatabase::Inst().AddNewCharacter(loot.idx);
-        loot.NotifyGranted();
-    } else if (dynamic_cast<const EquipmentDropLootData*>(&loot)) {
-        UserInventoryDatabase::Inst().AddEquipment(loot.idx);
-        loot.NotifyGranted();
-    } else if (dynamic_cast<const RelicDropLootData*>(&loot)) {
-        UserInventoryDatabase::Inst().AddRelic(loot.idx, loot.count);
-        loot.NotifyGranted();
-    }
-    // ExpDropLootData: the battle hands count out as experience to each ally itself.
+    loot.AddDropLootToUserInventory(PlayerLootInventory());
 }
 
 }  // namespace ravenmark

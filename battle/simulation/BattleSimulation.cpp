@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/BaseCharacter.h"
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/BattleScene.h"
@@ -128,22 +129,31 @@ BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
     size_t nextInput = 0;
     StepAccumulator accumulator;
     const auto ended = [&] { return battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd; };
+    // A turn lasts many steps and ends with its gauge at its overflow, so a new
+    // holder of the turn between two steps is one new turn.
+    const BaseCharacter* lastTurnHolder = nullptr;
+    const auto step = [&] {
+        engine.Step();
+        const BaseCharacter* holder = battle->curTurnOnCharacter;
+        if (holder && holder != lastTurnHolder && !holder->isAlly) ++outcome.enemyTurns;
+        lastTurnHolder = holder;
+    };
     while (!ended()) {
         if (engine.time().frameCount - firstFrame >= kFrameCap) {
             outcome.timedOut = true;
             break;
         }
         // An input comes between steps, as a press does on the desktop.
-        const uint64_t step = battle->recorder.StepAt(engine.time().frameCount);
-        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= step)
+        const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
+        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= at)
             replay::ApplyInput(*battle, setup.inputs[nextInput++]);
         if (setup.renderFrameSeconds <= 0.0) {
-            engine.Step();
+            step();
             continue;
         }
         for (int due = accumulator.Advance(setup.renderFrameSeconds, engine.time().timeScale); due > 0 && !ended();
              --due)
-            engine.Step();
+            step();
     }
     outcome.frames = engine.time().frameCount - firstFrame;
     outcome.gameSeconds = engine.time().time - start;

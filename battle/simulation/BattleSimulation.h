@@ -24,6 +24,7 @@ struct PlacedCharacter {
 struct BattleOutcome {
     bool won = false;
     int turns = 0;             // allied turns of the whole battle
+    int enemyTurns = 0;        // enemy turns of the whole battle
     double gameSeconds = 0.0;  // scaled time from the start to the result
     uint64_t frames = 0;
     bool timedOut = false;  // stopped at the frame cap without an end

@@ -1,6 +1,6 @@
 #pragma once
-// Loot a stage may drop: one record class per kind. The player layer grants
-// them (player/DropLootGrants.h).
+// Loot a stage may drop: one record class per kind, each of which grants
+// itself into a LootInventory (the player layer's is player/DropLootGrants.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/json/RecordKinds.h"
+#include "data/stages/LootInventory.h"
 #include "foundation/Enums.h"
 
 namespace ravenmark {
@@ -21,6 +22,10 @@ class DropLootData {
     virtual ~DropLootData() = default;
 
     virtual ravenmark::DropLootType DropLootType() const = 0;
+    // Grants the entry into the inventory and tells onGranted of a new item,
+    // character, equipment or relic. Experience grants nothing here: the
+    // battle hands it out to each ally itself.
+    virtual void AddDropLootToUserInventory(LootInventory& inventory) const = 0;
     // The entry's identity within its kind: idx, or the currency or scroll kind.
     virtual int GetIdx() const { return idx; }
     // Same kind and same GetIdx(); counts are not compared.
@@ -34,7 +39,8 @@ class DropLootData {
     // Told after a grant of an item, character, equipment or relic, with the
     // loot, so the screens above can list the new record (AddCombineData).
     static inline std::vector<std::function<void(const DropLootData&)>> onGranted;
-    // Tells onGranted; called by the grant (player/DropLootGrants.h).
+
+  protected:
     void NotifyGranted() const;
 };
 
@@ -58,11 +64,15 @@ class MoneyDropLootData final : public DropLootOf<MoneyDropLootData, DropLootTyp
     MoneyType detailLootType = MoneyType::Coin;
     int GetIdx() const override { return ToInt(detailLootType); }
     const char* TypeName() const override { return "MoneyDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddMoney(detailLootType, count);
+    }
 };
 
 class ExpDropLootData final : public DropLootOf<ExpDropLootData, DropLootType::Exp> {
   public:
     const char* TypeName() const override { return "ExpDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory&) const override {}
 };
 
 class ScrollDropLootData final : public DropLootOf<ScrollDropLootData, DropLootType::Scroll> {
@@ -70,28 +80,47 @@ class ScrollDropLootData final : public DropLootOf<ScrollDropLootData, DropLootT
     LootScrollType detailLootType = LootScrollType::NormalCharacterScroll;
     int GetIdx() const override { return ToInt(detailLootType); }
     const char* TypeName() const override { return "ScrollDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddScroll(detailLootType, count);
+    }
 };
 
 class ItemDropLootData final : public DropLootOf<ItemDropLootData, DropLootType::Item> {
   public:
     const char* TypeName() const override { return "ItemDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddItem(idx, count);
+        NotifyGranted();
+    }
 };
 
 // One new character whatever count says.
 class CharacterDropLootData final : public DropLootOf<CharacterDropLootData, DropLootType::Character> {
   public:
     const char* TypeName() const override { return "CharacterDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddCharacter(idx);
+        NotifyGranted();
+    }
 };
 
 // One new equipment piece whatever count says.
 class EquipmentDropLootData final : public DropLootOf<EquipmentDropLootData, DropLootType::Equipment> {
   public:
     const char* TypeName() const override { return "EquipmentDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddEquipment(idx);
+        NotifyGranted();
+    }
 };
 
 class RelicDropLootData final : public DropLootOf<RelicDropLootData, DropLootType::Relic> {
   public:
     const char* TypeName() const override { return "RelicDropLootData"; }
+    void AddDropLootToUserInventory(LootInventory& inventory) const override {
+        inventory.AddRelic(idx, count);
+        NotifyGranted();
+    }
 };
 
 }  // namespace ravenmark

@@ -4,6 +4,7 @@
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
+#include "data/tables/LotDatabaseStaticJson.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/DataBaseRoot.h"
 #include "game/startup/MainSystem.h"
@@ -18,6 +19,7 @@ void InstallDataTableWiring() {
         [] { CharacterDatabaseStaticJson::Inst().Load(); },
         [] { ItemDatabaseResoucesLoad::Inst().Load(); },
         [] { BattleStageDatabaseResourcesLoad::Inst().Load(); },
+        [] { LotDatabaseStaticJson::Inst().Load(); },
     };
     MainSystem::Steps().findOfKey = [](const std::string& key) {
         return LocalizationDataTable::Inst().FindOfKey(key, UserInfoDatabase::Inst().language);

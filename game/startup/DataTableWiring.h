@@ -2,8 +2,8 @@
 
 namespace ravenmark {
 
-// Makes the five static tables the game data loaders, in loading order
-// (translations, level values, characters, items, stages), and points the
+// Makes the six static tables the game data loaders, in loading order
+// (translations, level values, characters, items, stages, lots), and points the
 // start-up's text localization at the translation table. Calling it again
 // installs the same list, not a second copy.
 void InstallDataTableWiring();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "data/content/ContentCheck.h"
 
@@ -120,13 +121,17 @@ const BreakCase cases[] = {
      "valueDatas.json: level: rows missing for level 57 (needed 1 to 100)"},
     {"stage numbers with a gap",
      [](const fs::path& root) {
-         Replace(root / "GameData/StageData/2_Boss/stage_002.json", "\"stageNum\": 2", "\"stageNum\": 7");
+         Replace(root / "GameData/StageData/2_Boss/stage_002.json", "\"stageNum\": 2", "\"stageNum\": 999");
      },
-     "stage_002.json: stageNum: stage number 7 is outside 1 to 3"},
+     "stage_002.json: stageNum: stage number 999 is outside 1 to "},
     {"grade without equipment",
      [](const fs::path& root) {
-         fs::remove(root / "GameData/Equipment/09_SSS_검.json");
-         fs::remove(root / "GameData/Equipment/10_SSS_갑옷.json");
+         std::vector<fs::path> sss;
+         for (const auto& entry : fs::directory_iterator(root / "GameData/Equipment"))
+             if (entry.path().filename().string().find("_SSS_") != std::string::npos)
+                 sss.push_back(entry.path());
+         for (const fs::path& file : sss)
+             fs::remove(file);
      },
      "GameData/Equipment: gradeType: no equipment of grade SSS"},
     {"missing table",

@@ -19,6 +19,7 @@ struct Message {
     uint64_t frames = 0;
     double gameSeconds = 0;
     int32_t turns = 0;
+    int32_t enemyTurns = 0;
     uint8_t won = 0, timedOut = 0;
 };
 constexpr uint64_t kErrorIndex = ~uint64_t{0};
@@ -50,7 +51,7 @@ bool ReadAll(int fd, void* data, size_t size) {
     try {
         for (size_t i = first; i < count; i += stride) {
             const simulation::BattleOutcome o = play(i);
-            const Message m{i, o.frames, o.gameSeconds, o.turns, o.won, o.timedOut};
+            const Message m{i, o.frames, o.gameSeconds, o.turns, o.enemyTurns, o.won, o.timedOut};
             if (!WriteAll(fd, &m, sizeof m)) _exit(3);
         }
     } catch (const std::exception& error) {
@@ -106,7 +107,13 @@ std::vector<simulation::BattleOutcome> RunInParallel(
                 break;
             }
             if (m.index >= count) break;
-            outcomes[m.index] = {m.won != 0, m.turns, m.gameSeconds, m.frames, m.timedOut != 0};
+            simulation::BattleOutcome& o = outcomes[m.index];
+            o.won = m.won != 0;
+            o.turns = m.turns;
+            o.enemyTurns = m.enemyTurns;
+            o.gameSeconds = m.gameSeconds;
+            o.frames = m.frames;
+            o.timedOut = m.timedOut != 0;
             ++received;
         }
         close(fd);

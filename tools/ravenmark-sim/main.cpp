@@ -24,7 +24,8 @@ namespace {
 
 struct StageSummary {
     int stage = 0, runs = 0, wins = 0;
-    double turnsMean = 0, turnsP90 = 0, turnsSpread = 0, secondsMean = 0, secondsSpread = 0;
+    double turnsMean = 0, turnsP90 = 0, turnsSpread = 0, enemyTurnsMean = 0, secondsMean = 0,
+           secondsSpread = 0;
 };
 
 double Mean(const std::vector<double>& values) {
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
     uint64_t frames = 0;
     double gameSeconds = 0;
     for (int s = 0; s < stageCount; ++s) {
-        std::vector<double> turns, seconds;
+        std::vector<double> turns, enemyTurns, seconds;
         StageSummary summary;
         summary.stage = options.firstStage + s;
         summary.runs = options.runs;
@@ -165,11 +166,13 @@ int main(int argc, char** argv) {
             const simulation::BattleOutcome& outcome = outcomes[static_cast<size_t>(s * options.runs + run)];
             summary.wins += outcome.won ? 1 : 0;
             turns.push_back(outcome.turns);
+            enemyTurns.push_back(outcome.enemyTurns);
             seconds.push_back(outcome.gameSeconds);
             frames += outcome.frames;
             gameSeconds += outcome.gameSeconds;
         }
         summary.turnsMean = Mean(turns);
+        summary.enemyTurnsMean = Mean(enemyTurns);
         summary.turnsSpread = Spread(turns);
         summary.turnsP90 = P90(turns);
         summary.secondsMean = Mean(seconds);
@@ -191,6 +194,7 @@ int main(int argc, char** argv) {
                                      {"win_rate", s.runs ? static_cast<double>(s.wins) / s.runs : 0.0},
                                      {"turns_mean", s.turnsMean},
                                      {"turns_p90", s.turnsP90},
+                                     {"enemy_turns_mean", s.enemyTurnsMean},
                                      {"game_seconds_mean", s.secondsMean}});
         }
         out["seed"] = options.seed;

@@ -1,5 +1,6 @@
 // How a combatant shows what happened to it: floating texts with their
 // colours and sounds, and the short reaction animations.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BaseCharacter.h"
@@ -15,6 +16,7 @@ using battle_feedback::Palette;
 using battle_feedback::PlaySound;
 
 constexpr float kFloatingTextSeconds = 1.0f;
+constexpr float kFloatingTextLine = 0.34f;  // world units: a 30-pixel line at 100 pixels a unit, spaced
 
 // Floating texts scatter by the battle's presentation stream.
 Vector3 Jitter(const BaseCharacter& c, float reach) {
@@ -41,6 +43,13 @@ GameObject* BaseCharacter::TakeFloatingText(Vector3 position, float scale, const
     GameObject* object = pool->GetObjIfEmptyToCreate(poolName);
     if (!object) return nullptr;
     object->SetAsLastSibling();  // the newest text draws over the others
+    // "HP+50" and "MP+50" of one recovery would cover each other: a text begun
+    // on the same frame as another sits at least a line above it, whatever the scatter.
+    const uint64_t frame = Engine::Current().time().frameCount;
+    if (frame == floatingTextFrame_)
+        position.y = std::max(position.y, floatingTextTop_ + kFloatingTextLine * scale);
+    floatingTextFrame_ = frame;
+    floatingTextTop_ = position.y;
     object->transform().SetPosition(position);
     object->transform().localScale = Vector3::One() * scale;
     if (Text* text = object->GetComponentInChildren<Text>(true)) {

@@ -128,7 +128,9 @@ BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
     BattleOutcome& outcome = run.outcome;
     size_t nextInput = 0;
     StepAccumulator accumulator;
-    const auto ended = [&] { return battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd; };
+    const auto ended = [&] {
+        return battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd;
+    };
     // A turn lasts many steps and ends with its gauge at its overflow, so a new
     // holder of the turn between two steps is one new turn.
     const BaseCharacter* lastTurnHolder = nullptr;
@@ -151,8 +153,8 @@ BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
             step();
             continue;
         }
-        for (int due = accumulator.Advance(setup.renderFrameSeconds, engine.time().timeScale); due > 0 && !ended();
-             --due)
+        for (int due = accumulator.Advance(setup.renderFrameSeconds, engine.time().timeScale);
+             due > 0 && !ended(); --due)
             step();
     }
     outcome.frames = engine.time().frameCount - firstFrame;

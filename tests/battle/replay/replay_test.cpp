@@ -44,7 +44,8 @@ TEST(ReplayCorpus, EveryRecordedBattlePlaysAgainIdentically) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         const BattleRecord recorded = replay::FromJson(Read(file));
-        ASSERT_EQ(recorded.contentDigest, digest) << "recorded with other content: run scripts/record-replays";
+        ASSERT_EQ(recorded.contentDigest, digest)
+            << "recorded with other content: run scripts/record-replays";
         const auto divergence = replay::FirstDivergence(recorded, Replay(recorded).record);
         EXPECT_FALSE(divergence) << replay::Describe(*divergence);
     }

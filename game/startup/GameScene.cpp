@@ -2,6 +2,7 @@
 
 #include "game/startup/BattleWiring.h"
 #include "game/startup/DataTableWiring.h"
+#include "game/startup/InventoryScreensWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
 #include "platform/UiElements.h"
@@ -13,6 +14,7 @@ void InstallGameWiring() {
     InstallDataTableWiring();
     InstallPlayerDataWiring();
     InstallBattleWiring();
+    InstallInventoryScreensWiring();
     // The tables, databases and screens register here as they are built.
 }
 
@@ -25,6 +27,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     // The loading screen must exist before the start-up driver wakes: it opens it at once.
     BuildInterfaceViews(canvas);
     BuildBattleSystems(engine, canvas);
+    BuildInventoryScreens(canvas);
     GameObject* system = scene.CreateObject("System");
     BuildPresentationSystems(system);
     BuildPlayerSystems(system);

@@ -6,7 +6,6 @@
 
 #include "battle/BattleModeView.h"
 #include "battle/replay/BattleRecord.h"
-#include "battle/replay/ContentDigest.h"
 #include "battle/simulation/BattleSimulation.h"
 #include "platform/StepAccumulator.h"
 
@@ -35,19 +34,19 @@ simulation::BattleRun Replay(const BattleRecord& record) {
 }
 
 // The stored records of battles on the shipped content play again to the same
-// check-ups and result. After a change of content or rules that alters battles
-// on purpose, scripts/record-replays writes them afresh.
+// check-ups and result. A content change that leaves battles as they were
+// passes here (the records keep their older digest; the simulator's --replay
+// refuses them until they are written afresh). After a change that alters
+// battles on purpose, `scripts/record-replays` writes the records afresh.
 TEST(ReplayCorpus, EveryRecordedBattlePlaysAgainIdentically) {
     const std::vector<std::filesystem::path> files = Corpus();
     ASSERT_GE(files.size(), 3u);
-    const std::string digest = replay::ContentDigest(RAVENMARK_CONTENT_DIR);
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         const BattleRecord recorded = replay::FromJson(Read(file));
-        ASSERT_EQ(recorded.contentDigest, digest)
-            << "recorded with other content: run scripts/record-replays";
         const auto divergence = replay::FirstDivergence(recorded, Replay(recorded).record);
-        EXPECT_FALSE(divergence) << replay::Describe(*divergence);
+        EXPECT_FALSE(divergence) << replay::Describe(*divergence)
+                                 << " (if the change is meant, run scripts/record-replays)";
     }
 }
 

@@ -2,7 +2,9 @@
 // start-up without drawing and reports it; --screenshot and --bench draw offscreen.
 #include <iostream>
 
+#include "battle/BattleModeView.h"
 #include "foundation/DataBaseRoot.h"
+#include "game/BattleRecords.h"
 #include "game/BenchBattlefield.h"
 #include "game/GameOptions.h"
 #include "game/StagePreview.h"
@@ -79,6 +81,8 @@ int RunDesktop(const GameOptions& options) {
         InstallGameWiring();
         ReportStartup(engine, std::cout);
         BuildGameScene(engine);
+        if (BattleModeView* battle = BattleModeView::Inst())
+            KeepBattleRecords(*battle, DesktopDataHome() + "/battles", services.contentRoot);
         if (!options.battle.empty()) {
             std::string error;
             bool opened = false;

@@ -15,6 +15,7 @@
 
 #include "battle/replay/ContentDigest.h"
 #include "battle/simulation/BattleSimulation.h"
+#include "tools/ravenmark-sim/DeckCheck.h"
 #include "tools/ravenmark-sim/ParallelRuns.h"
 #include "tools/ravenmark-sim/SimOptions.h"
 
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     try {
         simulation::LoadTables(options.content);
         if (!options.replayFile.empty()) return Replay(options);
+        sim::CheckDeck(options.deck);
     } catch (const std::exception& error) {
         std::cerr << "ravenmark-sim: " << error.what() << "\n";
         return 2;

@@ -12,11 +12,6 @@
 #include "platform/Engine.h"
 
 namespace ravenmark {
-namespace {
-RandomSource& Random() {
-    return Engine::Current().random();
-}
-}  // namespace
 
 void BaseCharacter::BindTemplateParts() {
     GameObject* self = gameObject();
@@ -191,8 +186,9 @@ Vector3 BaseCharacter::GetEffectPosition(EffectInstancePositionType type) const 
         case EffectInstancePositionType::Bottom:
             return at(effectBottomTrans);
         case EffectInstancePositionType::Random: {
-            const float x = Random().Range(-0.25f, 0.25f);
-            const float y = Random().Range(-0.25f, 0.25f);
+            RandomSource& scatter = BattleRandomOf(this).presentation();
+            const float x = scatter.Range(-0.25f, 0.25f);
+            const float y = scatter.Range(-0.25f, 0.25f);
             return at(effectCenterTrans) + Vector3{x, y, 0};
         }
         default:
@@ -204,7 +200,7 @@ BaseCharacter* BaseCharacter::GetBaseCharacter(std::vector<BaseCharacter*>& list
                                                BaseBehaviour::AutoTargetingType autoTargetingType) {
     if (list.empty()) return nullptr;
     for (size_t i = 0; i < list.size(); ++i) {
-        std::swap(list[i], list[Random().Range(0, static_cast<int>(list.size()))]);
+        std::swap(list[i], list[BattleRandomOf(this).rules().Range(0, static_cast<int>(list.size()))]);
     }
     using Auto = BaseBehaviour::AutoTargetingType;
     auto ratio = [](const BaseCharacter* c, StatType current, StatType maximum) {
@@ -236,7 +232,7 @@ BaseCharacter* BaseCharacter::GetBaseCharacter(std::vector<BaseCharacter*>& list
             sortBy([](const BaseCharacter* c) { return c->GetTargetEffectCount(EffectType::Debuff); }, true);
             break;
         default:
-            return list[Random().Range(0, static_cast<int>(list.size()))];
+            return list[BattleRandomOf(this).rules().Range(0, static_cast<int>(list.size()))];
     }
     return list.front();
 }

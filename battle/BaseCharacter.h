@@ -193,6 +193,9 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     void MoveAndReturn(float dx, float outTime, float backTime);
     void ShakeAndReturn(bool scale, float strength, int vibrato);
     GameObject* TakeFloatingText(Vector3 position, float scale, const std::string& showText, Color color);
+    // Floating texts that start on one frame stack upwards, one line each.
+    uint64_t floatingTextFrame_ = 0;
+    float floatingTextTop_ = 0.0f;  // the height of the last text begun on that frame
     // The counter-damage and the explosion routines may overlap; haveToWait
     // holds while either runs, and each knows only its own part.
     bool icicleRoutineRunning_ = false;

@@ -7,6 +7,7 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleFeedback.h"
 #include "battle/BattleFormulas.h"
+#include "battle/BattleModeView.h"
 #include "battle/HUDView.h"
 #include "battle/ScopeExit.h"
 #include "battle/effects/BuffCriticalDamageReductionEffectData.h"
@@ -30,9 +31,6 @@ using battle_feedback::AmountText;
 using battle_feedback::Palette;
 using battle_feedback::PlaySound;
 
-RandomSource& Random() {
-    return Engine::Current().random();
-}
 void Log(const std::string& line) {
     Engine::Current().log().Write(line);
 }
@@ -48,7 +46,7 @@ void RefuseByInvincibility(BaseCharacter& target) {
 bool RollDodge(const BaseCharacter& target, const DamageData& hit) {
     const float accuracy = hit.owner ? hit.owner->GetStatPoint(StatType::accuracy) : 100.0f;
     const float factor = battle_formulas::AccuracyFactor(accuracy);
-    const float roll = Random().Range(0.0f, 100.0f);
+    const float roll = BattleRandomOf(&target).rules().Range(0.0f, 100.0f);
     return roll < factor * target.GetStatPoint(StatType::dodge);
 }
 
@@ -93,7 +91,7 @@ void BaseCharacter::OnDamaged(const DamageData& hit) {
     if (hit.isMiss) ShowEffectText("Miss", Palette(&ColorSystem::damageBlockColor), false);
     bool blocked = false;
     if (!hit.ignoreBlock) {
-        const float roll = Random().Range(0.0f, 100.0f);
+        const float roll = BattleRandomOf(this).rules().Range(0.0f, 100.0f);
         if (GetStatPoint(StatType::block) > roll) {
             ShowEffectText("Block", Palette(&ColorSystem::damageMissColor), false);
             damage *= 0.4f;
@@ -150,7 +148,7 @@ Routine BaseCharacter::IcicleShieldRoutine() {
         icicleDamageList.pop_front();
         auto* shield = dynamic_cast<BuffIcicleShieldEffectData*>(effect.get());
         if (!shield) continue;
-        const float roll = Random().Range(0.0f, 100.0f);
+        const float roll = BattleRandomOf(this).rules().Range(0.0f, 100.0f);
         if (shield->icicleChance <= roll) continue;  // a failed roll moves on without a pause
         OnEffectDamage(-std::ceil(shield->calculateIcicleDamage), shield->targetModifyStatType,
                        shield->targetStatModifyerType, false);

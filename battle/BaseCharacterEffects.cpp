@@ -7,6 +7,7 @@
 #include "battle/BattleFeedback.h"
 #include "battle/BattleFormulas.h"
 #include "battle/BattleLinks.h"
+#include "battle/BattleModeView.h"
 #include "battle/HUDView.h"
 #include "battle/ScopeExit.h"
 #include "battle/behaviours/BaseBehaviour.h"
@@ -25,8 +26,8 @@ namespace {
 using battle_feedback::Palette;
 using battle_feedback::PlaySound;
 
-float Roll() {
-    return Engine::Current().random().Range(0.0f, 100.0f);
+float Roll(const BaseCharacter& x) {
+    return BattleRandomOf(&x).rules().Range(0.0f, 100.0f);
 }
 
 float OwnerStat(const BaseEffectData& e, StatType type) {
@@ -40,7 +41,7 @@ void ShowFailed(BaseCharacter& x, const char* text) {
 
 bool PassesChance(BaseCharacter& x, const BaseEffectData& e) {
     if (e.ignoreEffectChance) return true;
-    if (Roll() <= e.effectChance + OwnerStat(e, StatType::effectChance)) return true;
+    if (Roll(x) <= e.effectChance + OwnerStat(e, StatType::effectChance)) return true;
     const bool tell = e.effectType == EffectType::Buff ? !e.ignoreBuffFailedEffect : e.showDebuffFailedEffect;
     if (tell) ShowFailed(x, "Failed");
     return false;
@@ -64,7 +65,7 @@ bool PassesDebuffChecks(BaseCharacter& x, const BaseEffectData& e) {
     if (!e.ignoreResist) {
         const float accuracy = OwnerStat(e, StatType::effectAccuracy);
         const float factor = battle_formulas::ResistFactor(x.GetStatPoint(StatType::effectResistance));
-        if (Roll() > accuracy * factor) {
+        if (Roll(x) > accuracy * factor) {
             x.ShowEffectText("Resist", Palette(&ColorSystem::effectResistColor), false);
             PlaySound(&SoundSystem::PlayResistSound, 0.6f);
             x.PlayBackMoveAni();
@@ -83,7 +84,7 @@ bool PassesBuffChecks(BaseCharacter& x, const BaseEffectData& e) {
         x.PlayPositionShakeAni();
         return false;
     }
-    if (!e.ignoreAccuracy && OwnerStat(e, StatType::effectAccuracy) < Roll()) {
+    if (!e.ignoreAccuracy && OwnerStat(e, StatType::effectAccuracy) < Roll(x)) {
         if (!e.ignoreBuffFailedEffect) ShowFailed(x, "Miss");
         return false;
     }

@@ -1,5 +1,6 @@
 // How a combatant shows what happened to it: floating texts with their
 // colours and sounds, and the short reaction animations.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BaseCharacter.h"
@@ -11,15 +12,17 @@
 namespace ravenmark {
 namespace {
 
-using battle_feedback::JitterRandom;
 using battle_feedback::Palette;
 using battle_feedback::PlaySound;
 
 constexpr float kFloatingTextSeconds = 1.0f;
+constexpr float kFloatingTextLine = 0.34f;  // world units: a 30-pixel line at 100 pixels a unit, spaced
 
-Vector3 Jitter(float reach) {
-    const float x = JitterRandom().Range(-reach, reach);
-    const float y = JitterRandom().Range(-reach, reach);
+// Floating texts scatter by the battle's presentation stream.
+Vector3 Jitter(const BaseCharacter& c, float reach) {
+    RandomSource& scatter = BattleRandomOf(&c).presentation();
+    const float x = scatter.Range(-reach, reach);
+    const float y = scatter.Range(-reach, reach);
     return {x, y, 0};
 }
 
@@ -40,6 +43,13 @@ GameObject* BaseCharacter::TakeFloatingText(Vector3 position, float scale, const
     GameObject* object = pool->GetObjIfEmptyToCreate(poolName);
     if (!object) return nullptr;
     object->SetAsLastSibling();  // the newest text draws over the others
+    // "HP+50" and "MP+50" of one recovery would cover each other: a text begun
+    // on the same frame as another sits at least a line above it, whatever the scatter.
+    const uint64_t frame = Engine::Current().time().frameCount;
+    if (frame == floatingTextFrame_)
+        position.y = std::max(position.y, floatingTextTop_ + kFloatingTextLine * scale);
+    floatingTextFrame_ = frame;
+    floatingTextTop_ = position.y;
     object->transform().SetPosition(position);
     object->transform().localScale = Vector3::One() * scale;
     if (Text* text = object->GetComponentInChildren<Text>(true)) {
@@ -52,7 +62,7 @@ GameObject* BaseCharacter::TakeFloatingText(Vector3 position, float scale, const
 
 void BaseCharacter::ShowEffectText(const std::string& showText, Color color, bool isCenter) {
     Vector3 position =
-        GetEffectPosition(EffectInstancePositionType::Center) + Vector3{0, 0.1f, 0} + Jitter(0.05f);
+        GetEffectPosition(EffectInstancePositionType::Center) + Vector3{0, 0.1f, 0} + Jitter(*this, 0.05f);
     if (!isCenter) position = position + Vector3{-0.15f, 0.2f, 0};
     TakeFloatingText(position, 0.8f, showText, color);
 }
@@ -60,7 +70,7 @@ void BaseCharacter::ShowEffectText(const std::string& showText, Color color, boo
 void BaseCharacter::ShowStatModifyText(const std::string& showText, bool isBlock,
                                        const DamageData& modifyStatData) {
     const Vector3 position =
-        GetEffectPosition(EffectInstancePositionType::Center) + Vector3{0, 0.1f, 0} + Jitter(0.1f);
+        GetEffectPosition(EffectInstancePositionType::Center) + Vector3{0, 0.1f, 0} + Jitter(*this, 0.1f);
     if (isBlock) {
         TakeFloatingText(position, 0.9f, showText, Palette(&ColorSystem::damageMissColor));
         PlaySound(&SoundSystem::PlayBlockSound, 1.0f);

@@ -171,7 +171,7 @@ void BaseCharacter::BehaviourAutoSelect() {
                 candidates.push_back(this);
             }
             BaseCharacter* target =
-                candidates[Engine::Current().random().Range(0, static_cast<int>(candidates.size()))];
+                candidates[BattleRandomOf(this).rules().Range(0, static_cast<int>(candidates.size()))];
             OnPlayBehaviour(basic, candidates, target);
             return;
         }

@@ -18,11 +18,6 @@ void PlayClip(const std::string& clip, float volume) {
     if (SoundSystem* sounds = SoundSystem::Inst()) sounds->PlayNotDuplicateOneShot(clip, volume);
 }
 
-RandomSource& JitterRandom() {
-    static SeededRandom jitter(0x51de);
-    return jitter;
-}
-
 std::string AmountText(float amount) {
     const long long whole = std::llround(amount);
     return std::to_string(whole);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "battle/BattleLinks.h"
 #include "battle/TurnOnBehaviourView.h"
@@ -20,6 +21,28 @@ bool SortTurnPriority(const BaseCharacter& a, const BaseCharacter& b, int turnPr
     if (a.Grade() != b.Grade()) return a.Grade() > b.Grade();
     if (a.isAlly != b.isAlly) return a.isAlly;
     return a.placeNum < b.placeNum;
+}
+
+namespace {
+
+uint64_t ChooseBattleSeed() {
+    RandomSource& source = Engine::Current().random();
+    uint64_t seed = 0;
+    for (int part = 0; part < 4; ++part)
+        seed = (seed << 16) | static_cast<uint64_t>(source.Range(0, 1 << 16));
+    return seed;
+}
+
+uint64_t CurrentFrame() {
+    return Engine::Current().time().frameCount;
+}
+
+}  // namespace
+
+BattleRandom& BattleRandomOf(const BaseCharacter* c) {
+    BattleModeView* battle = c && c->curBattleMode ? c->curBattleMode : BattleModeView::Inst();
+    if (!battle) throw std::logic_error("a battle rule rolled outside any battle");
+    return battle->random;
 }
 
 void BattleModeView::OnAwake() {
@@ -53,6 +76,9 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     curBattleModeType = battleMode;
     curStageData = stageData;
     curBattleStateType = BattleStateType::BattleInit;
+    random.Seed(seedForNextBattle ? *seedForNextBattle : ChooseBattleSeed());
+    seedForNextBattle.reset();
+    recorder.Begin(*this, CurrentFrame());
     ShowBattleScreen(true);
     HideUseSkillInfo();
     if (turnOnBehaviourView) turnOnBehaviourView->needRebuildItemPopup = true;
@@ -67,6 +93,9 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     settings.autoBattle = autoOnly ? true : settings.manualAutoBattle;
     RefreshAutoButton();
     RefreshSpeedButton();
+    // The settings the battle starts with are its first inputs.
+    RecordInput({.kind = "auto", .on = settings.autoBattle});
+    RecordInput({.kind = "speed", .on = settings.speedx2});
 
     for (HUDView* hud : hudViews) {
         hud->gameObject()->SetActive(false);
@@ -145,7 +174,7 @@ void BattleModeView::InitBattleWave() {
                 Engine::Current().log().Write("random enemy slot without a random enemy list");
                 continue;
             }
-            idx = randoms[Engine::Current().random().Range(0, static_cast<int>(randoms.size()))];
+            idx = randoms[random.rules().Range(0, static_cast<int>(randoms.size()))];
         }
         BaseCharacter* enemy = battle_links::CreateCharacter(idx);
         if (!enemy) continue;
@@ -240,6 +269,7 @@ void BattleModeView::GiveTurnToFirstReady() {
 }
 
 void BattleModeView::InitTurn() {
+    recorder.TurnBegun(*this, CurrentFrame());
     curTurnStateType = TurnStateType::InitTurn;
     if (curTurnOnCharacter->isAlly) {
         ++curUsedTurn;
@@ -427,11 +457,16 @@ void BattleModeView::RefreshSpeedButton() {
     }
 }
 
+void BattleModeView::RecordInput(replay::RecordedInput input) {
+    recorder.Input(std::move(input), CurrentFrame());
+}
+
 void BattleModeView::ButtonAutoOnOff() {
     UserInfoDatabase& settings = battle_links::Settings();
     settings.manualAutoBattle = !settings.manualAutoBattle;
     settings.autoBattle = settings.manualAutoBattle;
     battle_links::SaveSettings();
+    RecordInput({.kind = "auto", .on = settings.autoBattle});
     RefreshAutoButton();
     if (curTurnOnCharacter && curTurnOnCharacter->curStateType == BaseCharacter::CharacterStateType::TurnOn) {
         curTurnOnCharacter->OnStartAutoBehaviour();
@@ -442,6 +477,7 @@ void BattleModeView::ButtonSpeedx2() {
     UserInfoDatabase& settings = battle_links::Settings();
     settings.speedx2 = !settings.speedx2;
     battle_links::SaveSettings();
+    RecordInput({.kind = "speed", .on = settings.speedx2});
     RefreshSpeedButton();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/BaseCharacter.h"
+#include "battle/BattleRandom.h"
 #include "battle/HUDView.h"
+#include "battle/replay/BattleRecorder.h"
 #include "foundation/Singletons.h"
 #include "platform/UiElements.h"
 
@@ -79,6 +82,15 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     int testAllys[6] = {};
     int testEnemys[6] = {};
     int turnPreference = 1;
+    // Seeded by InitBattleStage: the rules' rolls and the presentation's own.
+    // The tools and replays name the seed; otherwise the engine's source
+    // (the system's on the desktop) chooses it.
+    BattleRandom random;
+    std::optional<uint64_t> seedForNextBattle;
+    // The record of the battle being fought (see replay::BattleRecord).
+    replay::BattleRecorder recorder;
+    // Notes a player input in the record, at the current step.
+    void RecordInput(replay::RecordedInput input);
 
     virtual void InitBattleStage(BattleModeType battleMode, const StageData* stageData);
     virtual void StartBattleStage();
@@ -143,5 +155,9 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
 // Turn priority: larger overflow, then faster, then the preferred side, then a
 // higher grade, then allies, then the lower slot. True when a goes before b.
 bool SortTurnPriority(const BaseCharacter& a, const BaseCharacter& b, int turnPreference);
+
+// The randomness of the battle `c` fights in (the running battle's when `c`
+// has none yet).
+BattleRandom& BattleRandomOf(const BaseCharacter* c);
 
 }  // namespace ravenmark

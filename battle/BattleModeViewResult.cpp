@@ -64,6 +64,7 @@ void BattleModeView::AddDropLootData() {
 
 void BattleModeView::EndBattleStage() {
     curBattleStateType = BattleStateType::BattleEnd;
+    recorder.End(*this, Engine::Current().time().frameCount);
     Engine::Current().time().timeScale = 1.0f;
     // The controller's own routines stop; the combatants' routines go on.
     StopAllCoroutines();

@@ -40,7 +40,7 @@ bool OwnsRewardsX2() {
 void RewardingDropLootData(BattleModeView& battle, const std::vector<DropLootRef>& dropableList,
                            int bonusMuliple) {
     const int multiple = OwnsRewardsX2() ? bonusMuliple * 2 : bonusMuliple;
-    RandomSource& random = Engine::Current().random();
+    RandomSource& random = battle.random.rules();
     for (const DropLootRef& entry : dropableList) {
         if (!entry) continue;
         // A chance of 100 is granted except on a roll of exactly 100.

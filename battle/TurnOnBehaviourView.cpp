@@ -7,7 +7,9 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
 #include "battle/InventoryPopup.h"
+#include "data/tables/ItemRecords.h"
 #include "foundation/presentation/SoundSystem.h"
+#include "player/ItemCombineData.h"
 
 namespace ravenmark {
 namespace {
@@ -73,6 +75,7 @@ void TurnOnBehaviourView::OnBehaviourCancel() {
 void TurnOnBehaviourView::ButtonEndTurn() {
     if (!isOpen || !curTurnOnCharacter) return;
     BaseCharacter* ally = curTurnOnCharacter;
+    if (curBattleMode) curBattleMode->RecordInput({.kind = "endTurn"});
     OnCloseView();
     HideTargetingButtons();
     // The turn is spent: with a full gauge left in place the same ally would
@@ -107,6 +110,26 @@ void TurnOnBehaviourView::RefreshTargetingIcons() {
     }
 }
 
+replay::RecordedInput TurnOnBehaviourView::PlayInput(const BaseCharacter& ally,
+                                                     const BaseBehaviour& behaviour,
+                                                     const BaseCharacter& target) const {
+    replay::RecordedInput input{.targetAlly = target.isAlly, .targetSlot = target.placeNum};
+    for (size_t i = 0; i < ally.skills.size(); ++i) {
+        if (ally.skills[i].skillData.get() != &behaviour) continue;
+        input.kind = "skill";
+        input.skill = static_cast<int>(i);
+        return input;
+    }
+    input.kind = "item";
+    if (inventoryPopup) {
+        for (const ItemCombineData* item : inventoryPopup->shownItems) {
+            if (item->gameData && item->gameData->itemData.get() == &behaviour)
+                input.item = item->gameData->idx;
+        }
+    }
+    return input;
+}
+
 void TurnOnBehaviourView::OnTargetSelect(BaseCharacter* target) {
     if (!isOpen || !curTurnOnCharacter || !curSelectBehaviour || !target) return;
     // Only a combatant the behaviour may select is taken.
@@ -128,6 +151,7 @@ void TurnOnBehaviourView::OnTargetSelect(BaseCharacter* target) {
     BaseBehaviour* behaviour = curSelectBehaviour;
     BaseCharacter* ally = curTurnOnCharacter;
     if (curBattleMode) {
+        curBattleMode->RecordInput(PlayInput(*ally, *behaviour, *target));
         curBattleMode->PlayBehaviour();
         if (behaviour->useCostType == BaseBehaviour::UseCostType::item) curBattleMode->AddUsedItem();
     }

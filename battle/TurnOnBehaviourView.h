@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/replay/BattleRecord.h"
 #include "foundation/Singletons.h"
 #include "platform/UiElements.h"
 
@@ -124,6 +125,9 @@ class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStatic
   private:
     // Every combatant's targeting button hidden (a shown fallen body fades out again).
     void HideTargetingButtons();
+    // The record's words for `ally` playing `behaviour` (a skill of its own or an item) on `target`.
+    replay::RecordedInput PlayInput(const BaseCharacter& ally, const BaseBehaviour& behaviour,
+                                    const BaseCharacter& target) const;
 };
 
 }  // namespace ravenmark

@@ -20,6 +20,23 @@ Text* Label(GameObject* parent, const std::string& name, Vector2 at, int fontSiz
     return text;
 }
 
+// A left-aligned line whose box starts at `left` and is `width` wide, so it
+// never reaches past its column.
+Text* Line(GameObject* parent, const std::string& name, float left, float y, float width, int fontSize) {
+    Text* text = Label(parent, name, {left + width * 0.5f, y}, fontSize);
+    RectLayout* layout = text->gameObject()->GetComponent<RectLayout>();
+    layout->offsetMin = {left, y - fontSize * 0.75f};
+    layout->offsetMax = {left + width, y + fontSize * 0.75f};
+    return text;
+}
+
+// A dimmed card behind an information area, so its texts read over the field.
+void Backdrop(GameObject* area) {
+    Image* card = area->AddComponent<Image>();
+    card->sprite = "UI:Panel";
+    card->color = Color{0.06f, 0.07f, 0.1f, 0.82f};
+}
+
 Image* Picture(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
     return Area(parent, name, at, size)->AddComponent<Image>();
 }
@@ -29,33 +46,38 @@ Image* Picture(GameObject* parent, const std::string& name, Vector2 at, Vector2 
 void TurnOnBehaviourView::BuildParts() {
     if (!rootView || characterInfoRoot) return;
 
-    characterInfoRoot = Area(rootView, "CharacterInfo", {-620, -250}, {640, 520});
+    // The information card stands above the skill row at the screen's left
+    // edge (the canvas is 1920 x 1080 about its centre): every line keeps
+    // inside its 640 x 520, with a margin.
+    characterInfoRoot = Area(rootView, "CharacterInfo", {-620, -100}, {640, 520});
+    Backdrop(characterInfoRoot);
     CharacterInfo& c = characterInfo;
-    c.portraitFrame = Picture(characterInfoRoot, "PortraitFrame", {-240, 180}, {130, 130});
-    c.portrait = Picture(characterInfoRoot, "Portrait", {-240, 180}, {120, 120});
-    c.nameText = Label(characterInfoRoot, "Name", {0, 220}, 32);
-    c.elementText = Label(characterInfoRoot, "Element", {0, 180});
-    c.roleFrame = Picture(characterInfoRoot, "RoleFrame", {240, 200}, {70, 70});
-    c.roleIcon = Picture(characterInfoRoot, "RoleIcon", {240, 200}, {60, 60});
-    c.placeText = Label(characterInfoRoot, "Place", {0, 140});
-    c.levelText = Label(characterInfoRoot, "Level", {-200, 100});
-    c.upgradeText = Label(characterInfoRoot, "Upgrade", {0, 100});
-    c.expText = Label(characterInfoRoot, "Exp", {200, 100});
-    c.expBar = Picture(characterInfoRoot, "ExpBar", {0, 70}, {600, 12});
+    c.portraitFrame = Picture(characterInfoRoot, "PortraitFrame", {-235, 185}, {130, 130});
+    c.portrait = Picture(characterInfoRoot, "Portrait", {-235, 185}, {120, 120});
+    c.nameText = Line(characterInfoRoot, "Name", -150, 225, 330, 32);
+    c.elementText = Line(characterInfoRoot, "Element", -150, 185, 330, 26);
+    c.roleFrame = Picture(characterInfoRoot, "RoleFrame", {255, 200}, {70, 70});
+    c.roleIcon = Picture(characterInfoRoot, "RoleIcon", {255, 200}, {56, 56});
+    c.placeText = Line(characterInfoRoot, "Place", -150, 145, 330, 26);
+    c.levelText = Line(characterInfoRoot, "Level", -300, 95, 190, 26);
+    c.upgradeText = Line(characterInfoRoot, "Upgrade", -95, 95, 170, 26);
+    c.expText = Line(characterInfoRoot, "Exp", 90, 95, 210, 26);
+    c.expBar = Picture(characterInfoRoot, "ExpBar", {0, 65}, {600, 12});
     c.expBar->type = Image::Type::Filled;
-    c.hpText = Label(characterInfoRoot, "Hp", {-160, 35});
-    c.mpText = Label(characterInfoRoot, "Mp", {-160, 0});
-    c.shieldText = Label(characterInfoRoot, "Shield", {-160, -35});
+    c.hpText = Line(characterInfoRoot, "Hp", -300, 32, 300, 24);
+    c.mpText = Line(characterInfoRoot, "Mp", -300, 2, 300, 24);
+    c.shieldText = Line(characterInfoRoot, "Shield", -300, -28, 300, 24);
+    // Two columns of stats and a third of element points, 24 pixels a row.
     c.statTexts.clear();
     for (int i = 0; i < kStatLineCount; ++i) {
-        const float x = i % 2 == 0 ? -160.0f : 160.0f;
-        const float y = -70.0f - 30.0f * static_cast<float>(i / 2);
-        c.statTexts.push_back(Label(characterInfoRoot, "Stat" + std::to_string(i), {x, y}, 22));
+        const float left = i % 2 == 0 ? -300.0f : -90.0f;
+        const float y = -58.0f - 24.0f * static_cast<float>(i / 2);
+        c.statTexts.push_back(Line(characterInfoRoot, "Stat" + std::to_string(i), left, y, 200, 20));
     }
     c.elementTexts.clear();
     for (int i = 0; i < kElementPointCount; ++i) {
-        c.elementTexts.push_back(
-            Label(characterInfoRoot, "Element" + std::to_string(i), {-240.0f + 120.0f * i, -320}, 22));
+        const float y = -58.0f - 24.0f * static_cast<float>(i);
+        c.elementTexts.push_back(Line(characterInfoRoot, "Element" + std::to_string(i), 120, y, 180, 20));
     }
 
     behaviourListRoot = Area(rootView, "BehaviourList", {0, -440}, {700, 140});
@@ -67,12 +89,16 @@ void TurnOnBehaviourView::BuildParts() {
         slot.button = slotObject->AddComponent<Button>();
         slot.icon = Picture(slotObject, "Icon", {0, 0}, {110, 110});
         slot.costText = Label(slotObject, "Cost", {0, -50}, 20);
+        // An unused slot is a dim empty cell.
         slot.emptyMark = Area(slotObject, "Empty", {0, 0}, {110, 110});
-        slot.emptyMark->AddComponent<Image>()->sprite = "EmptySlot";
+        Image* empty = slot.emptyMark->AddComponent<Image>();
+        empty->sprite = "UI:Cell";
+        empty->color = Color{1, 1, 1, 0.35f};
         skillSlots.push_back(slot);
     }
 
-    behaviourInfoRoot = Area(rootView, "BehaviourInfo", {-620, -250}, {640, 520});
+    behaviourInfoRoot = Area(rootView, "BehaviourInfo", {-620, -100}, {640, 520});
+    Backdrop(behaviourInfoRoot);
     BehaviourInfo& b = behaviourInfo;
     b.elementImage = Picture(behaviourInfoRoot, "Element", {-240, 180}, {130, 130});
     b.icon = Picture(behaviourInfoRoot, "Icon", {-240, 180}, {120, 120});

@@ -124,8 +124,10 @@ void TurnOnBehaviourView::RefreshCharacterInfo() {
 
     if (data) {
         if (info.portrait) {
-            info.portrait->sprite = SpriteSystem::Inst() ? SpriteSystem::Inst()->GetCharacterIcons(data->idx)
-                                                         : std::to_string(data->idx);
+            // Without an icon of its own the character shows its figure.
+            std::string icon = SpriteSystem::Inst() ? SpriteSystem::Inst()->GetCharacterIcons(data->idx) : "";
+            if (icon.empty() && c->spriteRenderer) icon = c->spriteRenderer->sprite;
+            info.portrait->sprite = icon;
         }
         SetText(info.nameText, data->displayName);
     }
@@ -133,7 +135,11 @@ void TurnOnBehaviourView::RefreshCharacterInfo() {
     SetText(info.elementText, ElementTypeName(c->Element()));
     if (info.elementText) info.elementText->color = elementColor;
     if (info.roleFrame && colors) info.roleFrame->color = colors->GetBattlePositionColor(c->Position());
-    if (info.roleIcon) info.roleIcon->sprite = BattlePositionTypeName(c->Position());
+    if (info.roleIcon) {
+        const std::string role = BattlePositionTypeName(c->Position());
+        const std::string icon = SpriteSystem::Inst() ? SpriteSystem::Inst()->GetUIIcons(role) : "";
+        info.roleIcon->sprite = icon.empty() ? role : icon;
+    }
     SetText(info.placeText, "PLACE " + std::to_string(c->placeNum));
 
     if (const UserCharacterData* record = c->userCharacterData) {
@@ -170,7 +176,8 @@ void TurnOnBehaviourView::RefreshCharacterInfo() {
     for (size_t i = 0; i < info.elementTexts.size() && i < std::size(kElementPoints); ++i) {
         const StatType stat = kElementPoints[i];
         SetText(info.elementTexts[i],
-                Colored(GetStatColor(LowHighOf(*c, stat)), Whole(c->GetStatPoint(stat))));
+                std::string(ElementTypeName(static_cast<ElementType>(i))) + "  " +
+                    Colored(GetStatColor(LowHighOf(*c, stat)), Whole(c->GetStatPoint(stat))));
     }
 }
 

@@ -3,7 +3,9 @@
 #include <iostream>
 #include <optional>
 
+#include "battle/BattleModeView.h"
 #include "foundation/DataBaseRoot.h"
+#include "game/BattleRecords.h"
 #include "game/BenchBattlefield.h"
 #include "game/GameOptions.h"
 #include "game/StagePreview.h"
@@ -119,6 +121,8 @@ int RunDesktop(const GameOptions& options) {
         InstallGameWiring();
         ReportStartup(engine, std::cout);
         BuildGameScene(engine);
+        if (BattleModeView* battle = BattleModeView::Inst(); battle && !engine.dataHome().empty())
+            KeepBattleRecords(*battle, engine.dataHome() + "/battles", services.contentRoot);
         if (!options.battle.empty() && !OpenBattle(engine, options.battle)) {
             BackKey::Unsubscribe(backKey);
             return 2;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 
 #include "platform/ObjectRemap.h"
 #include "platform/Routine.h"
@@ -40,6 +41,10 @@ class Component {
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     virtual void RemapReferences(const ObjectRemap& /*remap*/) {}
 
+    // Whether the class has an Update of its own: the scene calls Update only
+    // on the components that do.
+    virtual bool OverridesUpdate() const { return true; }
+
   protected:
     Component() = default;
     Component(const Component&) = default;
@@ -52,6 +57,7 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    bool waitingToStart_ = false;  // in the scene's list of components to start
 };
 
 // Base for concrete components: copying is the class's own copy constructor.
@@ -61,6 +67,11 @@ class ComponentOf : public Base {
     using Base::Base;
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // `&Derived::Update` names Component's own member unless some class on
+    // the way down declares an Update.
+    bool OverridesUpdate() const override {
+        return !std::is_same_v<decltype(&Derived::Update), void (Component::*)(float)>;
     }
 };
 

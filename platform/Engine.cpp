@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/StepAccumulator.h"
+
 namespace ravenmark {
 namespace {
 Engine* g_engine = nullptr;
@@ -35,8 +37,17 @@ bool Engine::HasCurrent() {
 }
 
 void Engine::Frame(float realDeltaTime) {
+    Advance(realDeltaTime * time_.timeScale, realDeltaTime);
+}
+
+void Engine::Step() {
+    const float scale = time_.timeScale > 0.0f ? time_.timeScale : 1.0f;
+    Advance(StepAccumulator::kStepSeconds, StepAccumulator::kStepSeconds / scale);
+}
+
+void Engine::Advance(float scaledDeltaTime, float realDeltaTime) {
     time_.unscaledDeltaTime = realDeltaTime;
-    time_.deltaTime = realDeltaTime * time_.timeScale;
+    time_.deltaTime = scaledDeltaTime;
     time_.time += time_.deltaTime;
     time_.realtimeSinceStartup += realDeltaTime;
     ++time_.frameCount;

@@ -59,6 +59,10 @@ class Engine {
     // scale), then components start, update, routines resume, tweens step and
     // destroyed objects are freed.
     void Frame(float realDeltaTime);
+    // One fixed step: a frame of exactly StepAccumulator::kStepSeconds scaled
+    // seconds, the real clocks advancing by that over the time scale. The
+    // desktop runs the steps its accumulator asks for; the tools run only steps.
+    void Step();
 
     // The application's life: pause or resume (focus lost, minimised) and quit.
     void Pause(bool paused);
@@ -68,6 +72,8 @@ class Engine {
     std::function<void()> onReloadScene;
 
   private:
+    void Advance(float scaledDeltaTime, float realDeltaTime);
+
     EngineServices services_;
     Scheduler scheduler_;
     TweenManager tweens_;

@@ -56,6 +56,7 @@ void GameObject::Activate(bool active) {
         if (active && !c->enabledCalled_) {
             c->enabledCalled_ = true;
             c->OnEnable();
+            if (!destroyed_ && activeInHierarchy()) scene_->QueueStart(c);
         } else if (!active && c->enabledCalled_) {
             c->enabledCalled_ = false;
             c->OnDisable();
@@ -189,7 +190,7 @@ std::unique_ptr<GameObject> GameObject::CloneInto(ObjectRemap& remap) const {
     for (const auto& c : components_) {
         std::unique_ptr<Component> clone = c->CloneComponent();
         clone->gameObject_ = copy.get();
-        clone->awoken_ = clone->started_ = clone->enabledCalled_ = false;
+        clone->awoken_ = clone->started_ = clone->enabledCalled_ = clone->waitingToStart_ = false;
         remap.Add(c.get(), clone.get());
         copy->components_.push_back(std::move(clone));
     }

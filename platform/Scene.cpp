@@ -12,6 +12,7 @@ Scene::~Scene() {
     // Tear-down frees objects without running their hooks: the services that
     // the hooks would call are going away too.
     pendingStart_.clear();
+    updaters_.clear();
     graveyard_.clear();
     root_.reset();
 }
@@ -63,42 +64,48 @@ void Scene::Awaken(Component* component) {
     component->awoken_ = true;
     component->Awake();
     if (component->gameObject_->destroyed_) return;
+    if (component->OverridesUpdate()) updaters_.push_back(component);
     if (component->gameObject_->activeInHierarchy() && !component->enabledCalled_) {
         component->enabledCalled_ = true;
         component->OnEnable();
     }
+    // A component woken on a hidden object starts when it is first shown.
+    if (component->gameObject_->activeInHierarchy()) QueueStart(component);
+}
+
+void Scene::QueueStart(Component* component) {
+    if (component->started_ || component->waitingToStart_) return;
+    component->waitingToStart_ = true;
     pendingStart_.push_back(component);
 }
 
 void Scene::RunStarts() {
+    // Components woken or shown by a Start wait for the next frame.
     std::vector<Component*> pending;
     pending.swap(pendingStart_);
-    std::vector<Component*> kept;
     for (Component* c : pending) {
-        if (c->gameObject_->destroyed_ || c->started_) continue;
-        if (c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        } else {
-            kept.push_back(c);  // starts when it is first shown
-        }
+        c->waitingToStart_ = false;
+        if (c->gameObject_->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
     }
-    kept.insert(kept.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(kept);
 }
 
 void Scene::RunUpdates(float deltaTime) {
-    std::vector<Component*> active = root_->GetComponentsInChildren<Component>(false);
-    for (Component* c : active) {
+    // Components woken during an update first update next frame; the list may
+    // grow under the loop, so it is read by index.
+    const size_t count = updaters_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updaters_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->Update(deltaTime);
     }
 }
 
 void Scene::CollectDestroyed() {
     if (graveyard_.empty()) return;
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](Component* c) { return c->gameObject()->destroyed(); }),
-                        pendingStart_.end());
+    const auto gone = [](Component* c) { return c->gameObject()->destroyed(); };
+    std::erase_if(pendingStart_, gone);
+    std::erase_if(updaters_, gone);
     std::vector<std::unique_ptr<GameObject>> dead;
     dead.swap(graveyard_);
     dead.clear();

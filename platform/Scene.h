@@ -9,7 +9,9 @@
 namespace ravenmark {
 
 // The scene: every live object hangs under its hidden root. The engine calls
-// RunStarts, RunUpdates and CollectDestroyed once per frame.
+// RunStarts, RunUpdates and CollectDestroyed once per frame. A frame walks no
+// tree: the scene keeps the components waiting for their Start (woken or shown
+// since the last frame) and the components with an Update of their own.
 class Scene {
   public:
     Scene();
@@ -57,10 +59,13 @@ class Scene {
   private:
     friend class GameObject;
     void Awaken(Component* component);
+    // A component is shown before its first Start: it starts next frame.
+    void QueueStart(Component* component);
     void Bury(std::unique_ptr<GameObject> object);
 
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> updaters_;  // in the order they woke
     std::vector<std::unique_ptr<GameObject>> graveyard_;
 };
 

@@ -11,10 +11,6 @@
 namespace ravenmark {
 namespace {
 
-RandomSource& Random() {
-    return Engine::Current().random();
-}
-
 void SortBySlot(std::vector<BaseCharacter*>& list, bool ascending) {
     std::stable_sort(list.begin(), list.end(), [ascending](const BaseCharacter* a, const BaseCharacter* b) {
         return ascending ? a->placeNum < b->placeNum : a->placeNum > b->placeNum;
@@ -209,7 +205,8 @@ void BaseBehaviour::OnPlayBehaviour(std::vector<BaseCharacter*> targetables, Bas
             targetingCharacters.push_back(targeted);
             while (!targetableCharacters.empty() &&
                    static_cast<int>(targetingCharacters.size()) < targetingCount) {
-                const int i = Random().Range(0, static_cast<int>(targetableCharacters.size()));
+                const int i =
+                    BattleRandomOf(owner).rules().Range(0, static_cast<int>(targetableCharacters.size()));
                 targetingCharacters.push_back(targetableCharacters[i]);
             }
             break;
@@ -217,7 +214,7 @@ void BaseBehaviour::OnPlayBehaviour(std::vector<BaseCharacter*> targetables, Bas
             if (targetingCount < static_cast<int>(targetableCharacters.size())) {
                 targetingCharacters.push_back(targeted);
                 while (static_cast<int>(targetingCharacters.size()) < targetingCount) {
-                    BaseCharacter* pick = targetableCharacters[Random().Range(
+                    BaseCharacter* pick = targetableCharacters[BattleRandomOf(owner).rules().Range(
                         0, static_cast<int>(targetableCharacters.size()))];
                     if (std::find(targetingCharacters.begin(), targetingCharacters.end(), pick) ==
                         targetingCharacters.end()) {
@@ -243,7 +240,8 @@ void BaseBehaviour::OnPlayBehaviour(std::vector<BaseCharacter*> targetables, Bas
             case SubBehaviourTargetedtype::UseSubTargets: {
                 std::vector<BaseCharacter*> list = subBehaviour->FindSelectableTargets();
                 if (!list.empty()) {
-                    BaseCharacter* pick = list[Random().Range(0, static_cast<int>(list.size()))];
+                    BaseCharacter* pick =
+                        list[BattleRandomOf(owner).rules().Range(0, static_cast<int>(list.size()))];
                     subBehaviour->OnPlayBehaviour(list, pick);
                 }
                 break;
@@ -298,7 +296,8 @@ Routine BaseBehaviour::LoopSequence(float endTime) {
     std::shared_ptr<BaseBehaviour> self = shared_from_this();
     if (shakeTargetingList) {
         for (size_t i = 0; i < targetingCharacters.size(); ++i) {
-            const int j = Random().Range(0, static_cast<int>(targetingCharacters.size()));
+            const int j =
+                BattleRandomOf(owner).rules().Range(0, static_cast<int>(targetingCharacters.size()));
             std::swap(targetingCharacters[i], targetingCharacters[j]);
         }
     }
@@ -344,7 +343,7 @@ void BaseBehaviour::OnRepeatPassiveAction() {
     if (targetType == TargetType::Self) {
         target = owner;
     } else if (!list.empty()) {
-        target = list[Random().Range(0, static_cast<int>(list.size()))];
+        target = list[BattleRandomOf(owner).rules().Range(0, static_cast<int>(list.size()))];
     }
     if (target) OnPlayBehaviour(std::move(list), target);
 }

@@ -191,7 +191,7 @@ float DamageBehaviourSequenceData::CalculateBasePoint(BaseCharacter* targetChar)
 void DamageBehaviourSequenceData::HitTarget(BaseCharacter* target) {
     BaseCharacter* owner = Owner();
     if (!owner || !target) return;
-    RandomSource& random = Engine::Current().random();
+    RandomSource& random = BattleRandomOf(owner).rules();
     float base = CalculateBasePoint(target);
 
     bool miss = false;

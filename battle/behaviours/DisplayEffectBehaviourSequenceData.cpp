@@ -218,7 +218,7 @@ Vector3 DisplayEffectBehaviourSequenceData::GetTargetPosition(EffectActivePositi
         default:
             return centre;
     }
-    RandomSource& random = Engine::Current().random();
+    RandomSource& random = BattleRandomOf(Owner()).presentation();
     const float x = random.Range(-spreadX, spreadX);
     const float y = random.Range(-below, above);
     return centre + Vector3{x, y, 0.0f};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/BaseCharacter.h"
+#include "battle/BattleModeView.h"
 #include "battle/behaviours/BaseBehaviour.h"
 #include "battle/behaviours/DisplayEffectBehaviourSequenceData.h"
 #include "platform/Engine.h"
@@ -124,7 +125,7 @@ float DisplayStep::ArcHeight() {
             h = -parabolicHeight;
             break;
         case ParabolicMoveType::Random:
-            h = Engine::Current().random().Value() < 0.5f ? parabolicHeight : -parabolicHeight;
+            h = BattleRandomOf(Owner()).presentation().Value() < 0.5f ? parabolicHeight : -parabolicHeight;
             break;
         case ParabolicMoveType::UpDownRepeat:
             // Alternates across projectiles and across uses: the default -1 makes the first one arc up.
@@ -132,7 +133,7 @@ float DisplayStep::ArcHeight() {
             h = parabolicHeight * static_cast<float>(upDownRepeatStartAmount);
             break;
     }
-    if (randomParabolicHeight) h *= Engine::Current().random().Value();
+    if (randomParabolicHeight) h *= BattleRandomOf(Owner()).presentation().Value();
     return h;
 }
 

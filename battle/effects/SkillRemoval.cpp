@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BaseCharacter.h"
+#include "battle/BattleModeView.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {
@@ -17,7 +18,7 @@ void SkillRemoval::Apply(BaseCharacter& target, EffectType treated) const {
     const int way = static_cast<int>(this->way);
     if (way < 0 || way > 5) return;
     if (way % 2 == 1) {
-        RandomSource& random = Engine::Current().random();
+        RandomSource& random = BattleRandomOf(&target).rules();
         for (size_t i = 0; i < matching.size(); ++i) {
             std::swap(matching[i], matching[random.Range(0, static_cast<int>(matching.size()))]);
         }

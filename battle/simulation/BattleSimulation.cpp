@@ -8,6 +8,7 @@
 #include "battle/BattleScene.h"
 #include "battle/EffectResources.h"
 #include "battle/behaviours/SkillLibrary.h"
+#include "battle/replay/ReplayInputs.h"
 #include "data/localization/LocalizationDataTable.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
@@ -17,6 +18,7 @@
 #include "foundation/DataBaseRoot.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
+#include "platform/StepAccumulator.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserCharacterDatabase.h"
@@ -26,7 +28,6 @@
 namespace ravenmark::simulation {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Thirty minutes of game time: far beyond any stage's turn limit.
 constexpr uint64_t kFrameCap = 60ull * 60 * 30;
 
@@ -37,18 +38,35 @@ HeadlessOptions EngineOptions(const std::string& contentRoot, uint64_t seed) {
     return options;
 }
 
-void FreshPlayer(BattleModeType mode, const std::vector<PlacedCharacter>& deck) {
+void FreshPlayer(const BattleSetup& setup) {
     StartFirstRunPlayer();
-    if (deck.empty()) return;
+    UserInfoDatabase& settings = UserInfoDatabase::Inst();
+    settings.manualAutoBattle = setup.autoBattle;
+    settings.autoBattle = setup.autoBattle;
+    settings.speedx2 = setup.speedx2;
+    UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
+    const int relicDeck = UserBattleModeDatabase::Inst().GetSelectedRelicDeckNum(setup.mode);
+    for (const replay::RecordedRelic& relic : setup.relics) {
+        inventory.AddRelic(relic.idx, relic.count);
+        inventory.PlacementRelic(relicDeck, relic.slot, relic.idx);
+    }
+    if (setup.deck.empty()) return;
     UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
-    const int deckNum = UserBattleModeDatabase::Inst().GetSelectedDeckNum(mode);
+    const int deckNum = UserBattleModeDatabase::Inst().GetSelectedDeckNum(setup.mode);
     for (int slot = 0; slot < UserCharacterDatabase::DeckSlotCount; ++slot)
         roster.UnplacementCharacter(deckNum, slot);
-    for (size_t slot = 0; slot < deck.size(); ++slot) {
-        UserCharacterData& record = roster.AddNewCharacter(deck[slot].idx);
-        record.level = deck[slot].level;
-        record.upgrade = deck[slot].upgrade;
-        roster.PlacementCharacter(deckNum, static_cast<int>(slot), record.uid);
+    for (const replay::RecordedAlly& ally : setup.deck) {
+        UserCharacterData& record = roster.AddNewCharacter(ally.idx);
+        record.level = ally.level;
+        record.upgrade = ally.upgrade;
+        record.transcendence = ally.transcendence;
+        for (const replay::RecordedEquipment& worn : ally.equipment) {
+            UserInventoryDatabase::UserEquipmentData& piece = inventory.AddEquipment(worn.idx);
+            piece.upgrade = worn.upgrade;
+            piece.equipedCharacterUId = record.uid;
+            record.equipedEquipments[worn.slot] = piece.uid;
+        }
+        roster.PlacementCharacter(deckNum, ally.slot, record.uid);
     }
 }
 
@@ -61,6 +79,23 @@ void StartFirstRunPlayer() {
     UserBattleModeDatabase::ResetInstance();
     UserInfoDatabase::Inst().manualAutoBattle = true;
     UserInfoDatabase::Inst().autoBattle = true;
+}
+
+BattleSetup SetupOf(const replay::BattleRecord& record) {
+    BattleSetup setup;
+    setup.mode = record.mode;
+    setup.stage = record.stage;
+    setup.deck = record.deck;
+    setup.relics = record.relics;
+    setup.seed = record.seed;
+    setup.inputs = record.inputs;
+    // The settings the battle started with are its first inputs.
+    for (const replay::RecordedInput& input : record.inputs) {
+        if (input.step != 0) break;
+        if (input.kind == "auto") setup.autoBattle = input.on;
+        if (input.kind == "speed") setup.speedx2 = input.on;
+    }
+    return setup;
 }
 
 void LoadTables(const std::string& contentRoot) {
@@ -78,56 +113,105 @@ void LoadTables(const std::string& contentRoot) {
     loaded = true;
 }
 
-BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
-                         const std::vector<PlacedCharacter>& deck, uint64_t seed) {
-    LoadTables(contentRoot);
-    {
-        HeadlessEngine setUp(EngineOptions(contentRoot, seed));  // the player's operations need an engine
-        FreshPlayer(mode, deck);
-    }
-    return PlayBattleWithThePlayer(contentRoot, mode, stageNum, seed);
-}
+namespace {
 
-BattleOutcome PlayBattleWithThePlayer(const std::string& contentRoot, BattleModeType mode, int stageNum,
-                                      uint64_t seed) {
-    LoadTables(contentRoot);
+const StageData& FindStage(BattleModeType mode, int stageNum) {
     const StageData* stage = BattleStageDatabaseResourcesLoad::Inst().FindStageData(mode, stageNum);
     if (!stage) throw std::invalid_argument("no stage " + std::to_string(stageNum) + " in this mode");
+    return *stage;
+}
 
-    HeadlessEngine engine(EngineOptions(contentRoot, seed));
+// Plays the stage with the player data as they stand on `engine`.
+BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSetup& setup) {
     Scene& scene = engine.scene();
     scene.CreateObject("ObjectPool")->AddComponent<ObjectPool>();
     scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
     scene.CreateObject("EffectResources")->AddComponent<EffectResources>()->LoadFromContent();
     BattleModeView* battle = BuildBattleScene(scene);
-    engine.Frame(kFrame);  // the scene starts
+    if (setup.beforeStart) setup.beforeStart(scene);
+    engine.Step();  // the scene starts
 
     const double start = engine.time().time;
     const uint64_t firstFrame = engine.time().frameCount;
-    battle->InitBattleStage(mode, stage);
-    BattleOutcome outcome;
-    // A turn lasts many frames and ends with its gauge at its overflow, so a new
-    // holder of the turn between two frames is one new turn.
+    battle->seedForNextBattle = setup.seed;
+    battle->InitBattleStage(setup.mode, stage);
+    BattleRun run;
+    BattleOutcome& outcome = run.outcome;
+    size_t nextInput = 0;
+    StepAccumulator accumulator;
+    const auto ended = [&] {
+        return battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd;
+    };
+    // A turn lasts many steps and ends with its gauge at its overflow, so a new
+    // holder of the turn between two steps is one new turn.
     const BaseCharacter* lastTurnHolder = nullptr;
-    while (battle->curBattleStateType != BattleModeView::BattleStateType::BattleEnd) {
+    const auto step = [&] {
+        engine.Step();
+        const BaseCharacter* holder = battle->curTurnOnCharacter;
+        if (holder && holder != lastTurnHolder && !holder->isAlly) ++outcome.enemyTurns;
+        lastTurnHolder = holder;
+    };
+    while (!ended()) {
         if (engine.time().frameCount - firstFrame >= kFrameCap) {
             outcome.timedOut = true;
             break;
         }
-        engine.Frame(kFrame);
-        const BaseCharacter* holder = battle->curTurnOnCharacter;
-        if (holder && holder != lastTurnHolder && !holder->isAlly) ++outcome.enemyTurns;
-        lastTurnHolder = holder;
+        // An input comes between steps, as a press does on the desktop.
+        const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
+        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= at)
+            replay::ApplyInput(*battle, setup.inputs[nextInput++]);
+        if (setup.renderFrameSeconds <= 0.0) {
+            step();
+            continue;
+        }
+        for (int due = accumulator.Advance(setup.renderFrameSeconds, engine.time().timeScale);
+             due > 0 && !ended(); --due)
+            step();
     }
     outcome.frames = engine.time().frameCount - firstFrame;
     outcome.gameSeconds = engine.time().time - start;
     outcome.turns = battle->usedTurnAll;
     // A won stage is recorded; an adventure run counts as won when its first stage was.
-    outcome.won =
-        !outcome.timedOut && UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(mode) >= stageNum;
-    outcome.endStage = battle->curStageData ? battle->curStageData->stageNum : stageNum;
+    outcome.won = !outcome.timedOut &&
+                  UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(setup.mode) >= setup.stage;
+    outcome.endStage = battle->curStageData ? battle->curStageData->stageNum : setup.stage;
+    run.record = battle->recorder.record();
     battle->ClearBattleStage();
-    return outcome;
+    return run;
+}
+
+}  // namespace
+
+BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
+    LoadTables(contentRoot);
+    const StageData& stage = FindStage(setup.mode, setup.stage);
+    HeadlessEngine engine(EngineOptions(contentRoot, setup.seed));
+    FreshPlayer(setup);
+    return PlayOn(engine, &stage, setup);
+}
+
+BattleOutcome PlayBattleWithThePlayer(const std::string& contentRoot, BattleModeType mode, int stageNum,
+                                      uint64_t seed) {
+    LoadTables(contentRoot);
+    const StageData& stage = FindStage(mode, stageNum);
+    HeadlessEngine engine(EngineOptions(contentRoot, seed));
+    BattleSetup setup;
+    setup.mode = mode;
+    setup.stage = stageNum;
+    setup.seed = seed;
+    return PlayOn(engine, &stage, setup).outcome;
+}
+
+BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
+                         const std::vector<PlacedCharacter>& deck, uint64_t seed) {
+    BattleSetup setup;
+    setup.mode = mode;
+    setup.stage = stageNum;
+    setup.seed = seed;
+    for (size_t slot = 0; slot < deck.size(); ++slot)
+        setup.deck.push_back(
+            {static_cast<int>(slot), deck[slot].idx, deck[slot].level, deck[slot].upgrade, 0, {}});
+    return RunBattle(contentRoot, setup).outcome;
 }
 
 }  // namespace ravenmark::simulation

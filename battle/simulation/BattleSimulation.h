@@ -2,10 +2,16 @@
 // Plays whole battles headless and automatically, for the simulator tool and
 // the benchmarks: fresh player data, a given deck, one stage of one mode.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/replay/BattleRecord.h"
 #include "foundation/Enums.h"
+
+namespace ravenmark {
+class Scene;
+}
 
 namespace ravenmark::simulation {
 
@@ -27,6 +33,33 @@ struct BattleOutcome {
 
 // The four player databases of a first run, with automatic play on.
 void StartFirstRunPlayer();
+// A battle to play: a fresh first-run player whose deck (when given) and
+// relics are replaced by these, the stage, the seed, and for a replay the
+// inputs to play at their steps (automatic play otherwise).
+struct BattleSetup {
+    BattleModeType mode = BattleModeType::Adventure;
+    int stage = 1;
+    std::vector<replay::RecordedAlly> deck;  // empty: the first-run deck
+    std::vector<replay::RecordedRelic> relics;
+    uint64_t seed = 1;
+    std::vector<replay::RecordedInput> inputs;
+    bool autoBattle = true;
+    bool speedx2 = false;
+    // 0: one step after another. Otherwise the battle is stepped as the
+    // desktop steps it at this render frame time, the inputs coming between
+    // render frames; the battle must come out the same.
+    double renderFrameSeconds = 0.0;
+    // Called with the battle's scene before it starts (tests add to the scene here).
+    std::function<void(Scene&)> beforeStart;
+};
+
+struct BattleRun {
+    BattleOutcome outcome;
+    replay::BattleRecord record;  // without its content digest
+};
+
+// The setup that plays `record` again.
+BattleSetup SetupOf(const replay::BattleRecord& record);
 
 // Loads the tables of `contentRoot` once per process (the first call wins);
 // throws an exception naming the file and field of bad content.
@@ -37,6 +70,7 @@ void LoadTables(const std::string& contentRoot);
 // Throws std::invalid_argument when the stage does not exist.
 BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
                          const std::vector<PlacedCharacter>& deck, uint64_t seed);
+BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup);
 
 // One battle with the player data as they stand, which it changes as a played
 // battle does (rewards, levels, progress): the progression simulator's battles.

@@ -36,6 +36,10 @@ void InstallBattleWiring() {
 BattleModeView* BuildBattleSystems(Engine& engine, GameObject* canvas) {
     engine.scene().CreateObject("EffectResources")->AddComponent<EffectResources>()->LoadFromContent();
     BattleModeView* battle = BuildBattleScene(engine.scene(), canvas);
+    // The battle's interface lies under every pop-up (the quit question, notices), just over
+    // the backdrop; the result screen, made after, draws over it.
+    if (GameObject* backdrop = canvas->Find("BackView"); backdrop && battle->rootUiView)
+        battle->rootUiView->SetSiblingIndex(backdrop->GetSiblingIndex() + 1);
     BattleResultView* result = canvas->CreateChild("BattleResultView")->AddComponent<BattleResultView>();
     result->Attach(*battle);
     return battle;

@@ -328,7 +328,13 @@ void DesktopApp::Frame(float dt) {
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
-    engine_.Frame(dt);
+    const float timeScale = engine_.time().timeScale;
+    if (timeScale > 0.0f) {
+        for (int due = steps_.Advance(dt, timeScale); due > 0; --due)
+            engine_.Step();
+    } else {
+        engine_.Frame(dt);  // a stopped clock: the screens still take their frames
+    }
     int w = 0, h = 0;
     OutputSize(w, h);
     sceneRenderer_->Render(engine_.scene(), w, h, engine_.time().realtimeSinceStartup);
@@ -342,9 +348,8 @@ void DesktopApp::Run() {
         const int rate = engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;
         const double budget = 1000.0 / rate;
         const double now = NowMs();
-        // A long stall (a dragged window, a debugger) counts as a quarter second at most, so
-        // the battle does not leap ahead when it comes back.
-        const float dt = static_cast<float>(std::min(now - last, 250.0) / 1000.0);
+        // The step accumulator bounds a long stall.
+        const float dt = static_cast<float>((now - last) / 1000.0);
         last = now;
         Frame(dt);
         const double spent = NowMs() - now;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/StepAccumulator.h"
 #include "platform/desktop/FrameStats.h"
 #include "platform/desktop/GameViewport.h"
 #include "platform/desktop/InputScript.h"
@@ -46,8 +47,8 @@ class DesktopApp {
     // Problems that do not stop the game (no font: texts are not drawn).
     const std::vector<std::string>& warnings() const { return warnings_; }
 
-    // One frame: the scripted input due now and every pending event, the engine stepped by
-    // `dt` real seconds, then the scene drawn and shown.
+    // One frame: the scripted input due now and every pending event, then the fixed steps
+    // that `dt` real seconds come to (none, one or several), then the scene drawn and shown.
     void Frame(float dt);
     // Frames until the window closes, paced to the engine's target frame rate (60 when unset).
     void Run();
@@ -90,6 +91,7 @@ class DesktopApp {
     size_t nextScripted_ = 0;
     std::deque<std::pair<int, SDL_Event>> pending_;  // synthetic events by the frame they are due
     FrameStats stats_;
+    StepAccumulator steps_;
     int frame_ = 0;
     bool quitting_ = false;
     bool paused_ = false;

@@ -59,6 +59,62 @@ TEST_F(SceneTest, InactiveObjectsAwakeButStartWhenShown) {
     EXPECT_EQ(log, (std::vector<std::string>{"c:awake", "c:enable", "c:start"}));
 }
 
+struct Quiet final : ComponentOf<Quiet> {};
+
+// Spawns a child with an Update of its own from inside its own Update.
+struct Spawner final : ComponentOf<Spawner> {
+    Hooks* spawned = nullptr;
+    std::vector<std::string>* log = nullptr;
+    void Update(float) override {
+        if (spawned) return;
+        Hooks prototype;
+        prototype.log = log;
+        spawned = gameObject()->CreateChild("spawned")->AddComponent<Hooks>(prototype);
+    }
+};
+
+TEST_F(SceneTest, OnlyComponentsWithAnUpdateOfTheirOwnAreUpdated) {
+    EXPECT_FALSE(Quiet().OverridesUpdate());
+    EXPECT_TRUE(Hooks().OverridesUpdate());
+    EXPECT_TRUE(Spawner().OverridesUpdate());
+}
+
+TEST_F(SceneTest, AComponentWokenDuringAnUpdateStartsAndUpdatesFromTheNextFrame) {
+    Spawner* spawner = scene.CreateObject("s")->AddComponent<Spawner>();
+    spawner->log = &log;
+    engine.Frame(0.1f);  // the spawner starts and updates, so the child wakes
+    ASSERT_NE(spawner->spawned, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"spawned:awake", "spawned:enable"}));
+    EXPECT_EQ(spawner->spawned->lastDelta, 0.0f);
+    engine.Frame(0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"spawned:awake", "spawned:enable", "spawned:start"}));
+    EXPECT_FLOAT_EQ(spawner->spawned->lastDelta, 0.25f);
+}
+
+TEST_F(SceneTest, AHiddenComponentNeitherStartsNorUpdatesUntilShownAgain) {
+    GameObject* parent = scene.CreateObject("p");
+    parent->SetActive(false);
+    GameObject* child = parent->CreateChild("c");
+    child->SetActive(false);
+    Hooks* hooks = AddHooks(child);
+    engine.Frame(0.1f);
+    parent->SetActive(true);  // the child stays hidden by its own flag
+    engine.Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:awake"}));
+    child->SetActive(true);
+    child->SetActive(false);
+    child->SetActive(true);  // shown twice before the frame: it starts once
+    engine.Frame(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:awake", "c:enable", "c:disable", "c:enable", "c:start"}));
+    EXPECT_FLOAT_EQ(hooks->lastDelta, 0.5f);
+    parent->SetActive(false);
+    engine.Frame(0.2f);
+    EXPECT_FLOAT_EQ(hooks->lastDelta, 0.5f);
+    scene.Destroy(parent);
+    engine.Frame(0.2f);  // the destroyed component leaves the update list with its memory
+    EXPECT_TRUE(scene.roots().empty());
+}
+
 TEST_F(SceneTest, ComponentsInChildrenAreDepthFirstInHierarchyOrder) {
     GameObject* root = scene.CreateObject("root");
     GameObject* a = root->CreateChild("a");

@@ -11,15 +11,15 @@
 namespace ravenmark::testing {
 
 BattleFixture::BattleFixture() {
-    auto scripted = std::make_unique<ScriptedRandom>(7);
-    rolls = scripted.get();
-    engine.SetRandom(std::move(scripted));
     GameObject* services = engine.scene().CreateObject("Services");
     services->AddComponent<ObjectPool>();
     services->AddComponent<ColorSystem>();
     services->AddComponent<SoundSystem>();
     services->AddComponent<EffectResources>();
     battle = BuildBattleScene(engine.scene());
+    auto scripted = std::make_unique<ScriptedRandom>(7);
+    rolls = scripted.get();
+    battle->random.ReplaceRules(std::move(scripted));
     battle->rootView->SetActive(true);
     engine.Run(1);
 }

@@ -73,12 +73,16 @@ const char* SimUsage() {
            "  --content DIR        content folder (default: the shipped content)\n"
            "  --deck first-run     the first-run deck (default)\n"
            "  --deck IDX:LEVEL[:UPGRADE],...   up to six characters, placed in slot order\n"
-           "  --json               one JSON object instead of text\n"
+           "  --json               one JSON object instead of text (timing figures under \"timing\")\n"
            "  --campaign           the progression simulator: each run (--runs, seeds from --seed) is a new\n"
            "                       player who plays Adventure in order on AUTO from the first-run data,\n"
            "                       replays what it loses and spends between battles; per stage it reports\n"
            "                       the battles needed, the win rate at the first try and the deck power\n"
            "  --report FILE.html   with --campaign: a page with charts of the same\n"
+           "  --jobs N             spread the battles over N processes; the results are those of one\n"
+           "  --record DIR         write each battle's record to DIR/<mode>-<stage>-seed<seed>.json\n"
+           "  --replay FILE        play a battle record again and print \"identical\" (exit 0) or the\n"
+           "                       first check-up that differs (exit 1); other content: exit 2\n"
            "  --help               this text\n"
            "Exit code 2 on bad arguments or bad content.\n";
 }
@@ -113,6 +117,12 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             options.runs = static_cast<int>(Number(value(), "--runs", 1));
         } else if (arg == "--seed") {
             options.seed = static_cast<uint64_t>(Number(value(), "--seed", 0));
+        } else if (arg == "--jobs") {
+            options.jobs = static_cast<int>(Number(value(), "--jobs", 1));
+        } else if (arg == "--record") {
+            options.recordDir = value();
+        } else if (arg == "--replay") {
+            options.replayFile = value();
         } else if (arg == "--content") {
             options.content = value();
         } else if (arg == "--deck") {

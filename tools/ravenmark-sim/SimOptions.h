@@ -26,6 +26,9 @@ struct SimOptions {
     bool campaign = false;  // the progression simulator instead of single stages
     std::string report;     // --report: the campaign's HTML page
     bool help = false;
+    int jobs = 1;            // processes the battles are spread over
+    std::string recordDir;   // empty: no records written
+    std::string replayFile;  // set: replay this record instead of simulating
 };
 
 // Reads the command line; throws std::invalid_argument with a message for the user.

@@ -1,19 +1,25 @@
 // ravenmark-sim: plays battles automatically, headless in virtual time, and
-// reports win rates, turns and battle times per stage. See --help.
+// reports win rates, turns and battle times per stage; replays battle records.
+// See --help.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "battle/replay/ContentDigest.h"
 #include "battle/simulation/BattleSimulation.h"
 #include "tools/ravenmark-sim/CampaignCommand.h"
 #include "tools/ravenmark-sim/CampaignPolicy.h"
 #include "tools/ravenmark-sim/DeckCheck.h"
 #include "tools/ravenmark-sim/ModeNames.h"
+#include "tools/ravenmark-sim/ParallelRuns.h"
 #include "tools/ravenmark-sim/SimOptions.h"
 
 using namespace ravenmark;
@@ -46,6 +52,59 @@ double P90(std::vector<double> values) {
     return values[at];
 }
 
+std::string ContentRoot(const sim::SimOptions& options) {
+    return options.content.empty() ? std::string(RAVENMARK_CONTENT_DIR) : options.content;
+}
+
+void WriteRecord(const std::string& dir, replay::BattleRecord record, const std::string& digest) {
+    record.contentDigest = digest;
+    const std::string name = std::string(replay::ModeName(record.mode)) + "-" + std::to_string(record.stage) +
+                             "-seed" + std::to_string(record.seed) + ".json";
+    const std::filesystem::path path = std::filesystem::path(dir) / name;
+    std::ofstream out(path, std::ios::binary);
+    out << replay::ToJson(record);
+    if (!out) throw std::runtime_error(path.string() + ": cannot be written");
+}
+
+// Replays one record: 0 identical, 1 parted (the first difference printed), 2 unusable.
+int Replay(const sim::SimOptions& options) {
+    const std::string& file = options.replayFile;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "ravenmark-sim: " << file << ": cannot be read\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    replay::BattleRecord recorded;
+    try {
+        recorded = replay::FromJson(text.str());
+    } catch (const std::exception& error) {
+        std::cerr << "ravenmark-sim: " << file << ": " << error.what() << "\n";
+        return 2;
+    }
+    const std::string root = ContentRoot(options);
+    const std::string digest = replay::ContentDigest(root);
+    if (recorded.contentDigest != digest) {
+        std::cerr << "ravenmark-sim: " << file << ": recorded with other content (" << recorded.contentDigest
+                  << "; " << root << " is " << digest << ")\n";
+        return 2;
+    }
+    simulation::BattleRun run;
+    try {
+        run = simulation::RunBattle(options.content, simulation::SetupOf(recorded));
+    } catch (const std::exception& error) {
+        std::cerr << "ravenmark-sim: " << file << ": " << error.what() << "\n";
+        return 2;
+    }
+    if (const auto divergence = replay::FirstDivergence(recorded, run.record)) {
+        std::cout << replay::Describe(*divergence) << "\n";
+        return 1;
+    }
+    std::cout << "identical\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,46 +120,74 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.campaign) return sim::RunCampaignCommand(options);
-    std::vector<simulation::PlacedCharacter> deck;
-    for (const auto& entry : options.deck)
-        deck.push_back({entry.idx, entry.level, entry.upgrade});
-
-    std::vector<StageSummary> summaries;
-    uint64_t frames = 0, battles = 0;
-    const auto wallStart = std::chrono::steady_clock::now();
     try {
         simulation::LoadTables(options.content);
+        if (!options.replayFile.empty()) return Replay(options);
         sim::CheckDeck(options.deck);
-        for (int stage = options.firstStage; stage <= options.lastStage; ++stage) {
-            std::vector<double> turns, enemyTurns, seconds;
-            StageSummary summary;
-            summary.stage = stage;
-            for (int run = 0; run < options.runs; ++run) {
-                const simulation::BattleOutcome outcome =
-                    simulation::PlayBattle(options.content, options.mode, stage, deck, options.seed + run);
-                summary.wins += outcome.won ? 1 : 0;
-                turns.push_back(outcome.turns);
-                enemyTurns.push_back(outcome.enemyTurns);
-                seconds.push_back(outcome.gameSeconds);
-                frames += outcome.frames;
-                ++battles;
-            }
-            summary.runs = options.runs;
-            summary.turnsMean = Mean(turns);
-            summary.turnsSpread = Spread(turns);
-            summary.turnsP90 = P90(turns);
-            summary.enemyTurnsMean = Mean(enemyTurns);
-            summary.secondsMean = Mean(seconds);
-            summary.secondsSpread = Spread(seconds);
-            summaries.push_back(summary);
+    } catch (const std::exception& error) {
+        std::cerr << "ravenmark-sim: " << error.what() << "\n";
+        return 2;
+    }
+
+    simulation::BattleSetup base;
+    base.mode = options.mode;
+    for (size_t slot = 0; slot < options.deck.size(); ++slot) {
+        const sim::DeckEntry& entry = options.deck[slot];
+        base.deck.push_back({static_cast<int>(slot), entry.idx, entry.level, entry.upgrade, 0, {}});
+    }
+    // Battle i of the whole run: stage firstStage + i / runs, seed seed + i % runs.
+    const int stageCount = options.lastStage - options.firstStage + 1;
+    const size_t battles = static_cast<size_t>(stageCount) * static_cast<size_t>(options.runs);
+    std::vector<simulation::BattleOutcome> outcomes;
+    const auto wallStart = std::chrono::steady_clock::now();
+    try {
+        std::string digest;
+        if (!options.recordDir.empty()) {
+            std::filesystem::create_directories(options.recordDir);
+            digest = replay::ContentDigest(ContentRoot(options));
         }
+        outcomes = sim::RunInParallel(battles, options.jobs, [&](size_t i) {
+            simulation::BattleSetup setup = base;
+            setup.stage = options.firstStage + static_cast<int>(i / static_cast<size_t>(options.runs));
+            setup.seed = options.seed + i % static_cast<size_t>(options.runs);
+            simulation::BattleRun run = simulation::RunBattle(options.content, setup);
+            if (!options.recordDir.empty()) WriteRecord(options.recordDir, std::move(run.record), digest);
+            return run.outcome;
+        });
     } catch (const std::exception& error) {
         std::cerr << "ravenmark-sim: " << error.what() << "\n";
         return 2;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    std::vector<StageSummary> summaries;
+    uint64_t frames = 0;
+    double gameSeconds = 0;
+    for (int s = 0; s < stageCount; ++s) {
+        std::vector<double> turns, enemyTurns, seconds;
+        StageSummary summary;
+        summary.stage = options.firstStage + s;
+        summary.runs = options.runs;
+        for (int run = 0; run < options.runs; ++run) {
+            const simulation::BattleOutcome& outcome = outcomes[static_cast<size_t>(s * options.runs + run)];
+            summary.wins += outcome.won ? 1 : 0;
+            turns.push_back(outcome.turns);
+            enemyTurns.push_back(outcome.enemyTurns);
+            seconds.push_back(outcome.gameSeconds);
+            frames += outcome.frames;
+            gameSeconds += outcome.gameSeconds;
+        }
+        summary.turnsMean = Mean(turns);
+        summary.enemyTurnsMean = Mean(enemyTurns);
+        summary.turnsSpread = Spread(turns);
+        summary.turnsP90 = P90(turns);
+        summary.secondsMean = Mean(seconds);
+        summary.secondsSpread = Spread(seconds);
+        summaries.push_back(summary);
+    }
     const double battlesPerSecond = wall > 0 ? static_cast<double>(battles) / wall : 0.0;
     const double framesPerSecond = wall > 0 ? static_cast<double>(frames) / wall : 0.0;
+    const double realTimeFactor = wall > 0 ? gameSeconds / wall : 0.0;
 
     if (options.json) {
         nlohmann::json out;
@@ -116,9 +203,13 @@ int main(int argc, char** argv) {
                                      {"enemy_turns_mean", s.enemyTurnsMean},
                                      {"game_seconds_mean", s.secondsMean}});
         }
-        out["battles_per_second"] = battlesPerSecond;
-        out["frames_per_second"] = framesPerSecond;
         out["seed"] = options.seed;
+        // Everything that depends on the machine sits here; the rest is the same for the same seed.
+        out["timing"] = {{"wall_seconds", wall},
+                         {"battles_per_second", battlesPerSecond},
+                         {"frames_per_second", framesPerSecond},
+                         {"real_time_factor", realTimeFactor},
+                         {"jobs", options.jobs}};
         std::cout << out.dump(2) << "\n";
         return 0;
     }
@@ -129,7 +220,8 @@ int main(int argc, char** argv) {
             sim::ModeName(options.mode), s.stage, s.wins, s.runs, 100.0 * s.wins / std::max(s.runs, 1),
             s.turnsMean, s.turnsSpread, s.turnsP90, s.secondsMean, s.secondsSpread);
     }
-    std::printf("seed %llu: %.1f battles/s, %.0f frames/s\n", static_cast<unsigned long long>(options.seed),
-                battlesPerSecond, framesPerSecond);
+    std::printf("seed %llu: %.1f battles/s, %.0f frames/s, %.0fx real time (%d job%s)\n",
+                static_cast<unsigned long long>(options.seed), battlesPerSecond, framesPerSecond,
+                realTimeFactor, options.jobs, options.jobs == 1 ? "" : "s");
     return 0;
 }

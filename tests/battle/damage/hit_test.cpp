@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/effects/BuffCriticalDamageReductionEffectData.h"
 #include "battle/effects/BuffIcicleShieldEffectData.h"
 #include "battle/effects/BuffImmortalityEffectData.h"
 #include "battle/effects/BuffVampiricBloodEffectData.h"
 #include "battle/effects/DebuffUnrecoverableShieldEffectData.h"
+#include "foundation/presentation/ObjectPool.h"
 #include "tests/support/BattleFixture.h"
 
 namespace ravenmark {
@@ -143,6 +146,23 @@ TEST(RecoveryTest, ARecoveryOfZeroIsShownToo) {
     BaseCharacter* c = f.Add(true, 0);
     c->OnRecovery(0, StatType::hp, StatModifyType::FixedRate, false, true);
     EXPECT_TRUE(f.Shows("HP + 0"));
+}
+
+// "HP + 50" and "MP + 50" of one recovery would cover each other: texts begun
+// on one frame stack a line apart, and the next frame starts again at the base.
+TEST(RecoveryTest, TextsBegunOnOneFrameStackUpwardsAndDoNotOverlap) {
+    BattleFixture f;
+    BaseCharacter* c = f.Add(true, 0, {{StatType::hp, 10}, {StatType::mp, 10}});
+    c->OnRecovery(50, StatType::hp, StatModifyType::Fixed, false, true);
+    c->OnRecovery(50, StatType::mp, StatModifyType::Fixed, false, true);
+    ASSERT_TRUE(f.Shows("HP + 50"));
+    ASSERT_TRUE(f.Shows("MP + 50"));
+    std::vector<float> heights;
+    for (GameObject* text : ObjectPool::Inst()->list.at("FloatingText"))
+        if (text->activeSelf()) heights.push_back(text->transform().position().y);
+    ASSERT_EQ(heights.size(), 2u);
+    // A line is 0.34 world units at the text's scale (0.8 at the least).
+    EXPECT_GE(std::fabs(heights[1] - heights[0]), 0.34f * 0.8f - 1e-5f);
 }
 
 TEST(EffectDamageTest, APercentOfMaximumHpIsTakenByTheShieldFirst) {

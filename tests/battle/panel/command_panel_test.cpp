@@ -79,6 +79,26 @@ TEST_F(CommandPanelTest, TheCharacterInformationReadsItsFormats) {
     EXPECT_EQ(info.statTexts[2]->text, "SPE  <color=#FFFFFF>1.25</color>");
 }
 
+// Every line of the information card stays inside the card, and the card on
+// the 1920 x 1080 canvas: no level text cut at the left edge, no stats below the bottom.
+TEST_F(CommandPanelTest, TheCharacterInformationKeepsEveryLineInsideItsCardAndTheScreen) {
+    const RectLayout* card = panel->characterInfoRoot->GetComponent<RectLayout>();
+    EXPECT_GE(card->offsetMin.x, -960.0f);
+    EXPECT_GE(card->offsetMin.y, -540.0f);
+    const Vector2 half = (card->offsetMax - card->offsetMin) * 0.5f;
+    for (const auto& child : panel->characterInfoRoot->children()) {
+        const RectLayout* line = child->GetComponent<RectLayout>();
+        SCOPED_TRACE(child->name);
+        EXPECT_GE(line->offsetMin.x, -half.x);
+        EXPECT_LE(line->offsetMax.x, half.x);
+        EXPECT_GE(line->offsetMin.y, -half.y);
+        EXPECT_LE(line->offsetMax.y, half.y);
+    }
+    for (const auto& slot : panel->skillSlots)
+        EXPECT_NE(slot.emptyMark->GetComponent<Image>()->sprite, "EmptySlot")
+            << "an empty slot shows no name";
+}
+
 TEST_F(CommandPanelTest, AnUnusableChoiceKeepsItsReasonAndTheTargetOnlyBlinks) {
     ally->SetBasePointOf(StatType::hp, 10.0f);  // 15 % of 100 is more than is left
     panel->skillSlots[1].button->Invoke();

@@ -1,0 +1,131 @@
+#include "tools/ravenmark-sim/ParallelRuns.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace ravenmark::sim {
+namespace {
+
+// One battle's outcome as a worker sends it; an error is sent as index
+// kErrorIndex followed by the message's length and bytes.
+struct Message {
+    uint64_t index = 0;
+    uint64_t frames = 0;
+    double gameSeconds = 0;
+    int32_t turns = 0;
+    int32_t enemyTurns = 0;
+    uint8_t won = 0, timedOut = 0;
+};
+constexpr uint64_t kErrorIndex = ~uint64_t{0};
+
+bool WriteAll(int fd, const void* data, size_t size) {
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, at, size);
+        if (n <= 0) return false;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, void* data, size_t size) {
+    char* at = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = read(fd, at, size);
+        if (n <= 0) return false;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+[[noreturn]] void Work(int fd, size_t first, size_t count, size_t stride,
+                       const std::function<simulation::BattleOutcome(size_t)>& play) {
+    try {
+        for (size_t i = first; i < count; i += stride) {
+            const simulation::BattleOutcome o = play(i);
+            const Message m{i, o.frames, o.gameSeconds, o.turns, o.enemyTurns, o.won, o.timedOut};
+            if (!WriteAll(fd, &m, sizeof m)) _exit(3);
+        }
+    } catch (const std::exception& error) {
+        const Message m{kErrorIndex};
+        const uint64_t length = std::strlen(error.what());
+        WriteAll(fd, &m, sizeof m);
+        WriteAll(fd, &length, sizeof length);
+        WriteAll(fd, error.what(), length);
+        _exit(2);
+    }
+    _exit(0);
+}
+
+}  // namespace
+
+std::vector<simulation::BattleOutcome> RunInParallel(
+    size_t count, int jobs, const std::function<simulation::BattleOutcome(size_t)>& play) {
+    std::vector<simulation::BattleOutcome> outcomes(count);
+    const size_t workers = std::min(count, static_cast<size_t>(std::max(jobs, 1)));
+    if (workers <= 1) {
+        for (size_t i = 0; i < count; ++i)
+            outcomes[i] = play(i);
+        return outcomes;
+    }
+    std::vector<int> reads;
+    std::vector<pid_t> children;
+    for (size_t w = 0; w < workers; ++w) {
+        int fds[2];
+        if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe to a worker");
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("cannot start a worker process");
+        if (child == 0) {
+            close(fds[0]);
+            for (int fd : reads)
+                close(fd);
+            Work(fds[1], w, count, workers, play);
+        }
+        close(fds[1]);
+        reads.push_back(fds[0]);
+        children.push_back(child);
+    }
+    std::string failure;
+    size_t received = 0;
+    for (int fd : reads) {
+        Message m;
+        while (ReadAll(fd, &m, sizeof m)) {
+            if (m.index == kErrorIndex) {
+                uint64_t length = 0;
+                if (ReadAll(fd, &length, sizeof length) && length < (1u << 16)) {
+                    std::string text(length, '\0');
+                    if (ReadAll(fd, text.data(), length) && failure.empty()) failure = text;
+                }
+                break;
+            }
+            if (m.index >= count) break;
+            simulation::BattleOutcome& o = outcomes[m.index];
+            o.won = m.won != 0;
+            o.turns = m.turns;
+            o.enemyTurns = m.enemyTurns;
+            o.gameSeconds = m.gameSeconds;
+            o.frames = m.frames;
+            o.timedOut = m.timedOut != 0;
+            ++received;
+        }
+        close(fd);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    if (!failure.empty()) throw std::runtime_error(failure);
+    if (received != count)
+        throw std::runtime_error("a worker process stopped before its battles were played");
+    return outcomes;
+}
+
+}  // namespace ravenmark::sim

@@ -38,7 +38,7 @@ class ViewBuilder {
                   TextAnchor alignment = TextAnchor::MiddleCenter) const;
     // A button with a background image and, if a key is given, a label child "Text".
     Button* AddButton(std::function<void()> onClick, const std::string& labelKey = {},
-                      const std::string& sprite = "Button") const;
+                      const std::string& sprite = "UI:Button") const;
 
   private:
     GameObject* object_;

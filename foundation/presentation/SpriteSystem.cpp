@@ -20,6 +20,9 @@ void SpriteSystem::AddDefaultIcons() {
         uiIconAtlas.Add(MoneyTypeName(static_cast<MoneyType>(i)));
     for (int i = 0; i < kLootScrollTypeCount; ++i)
         uiIconAtlas.Add(LootScrollTypeName(static_cast<LootScrollType>(i)));
+    uiIconAtlas.Add("exp");
+    for (const char* position : {"Dealer", "Debuffer", "Supporter", "Tanker", "Multi"})
+        uiIconAtlas.Add(position);
 }
 
 }  // namespace ravenmark

@@ -19,7 +19,8 @@ class SpriteSystem final : public ComponentOf<SpriteSystem, SimpleStaticMono<Spr
     // The character icon named by its number, among the point icons.
     std::string GetCharacterIcons(int num) const;
 
-    // The icons the interface itself names: every currency and scroll kind.
+    // The icons the interface itself names: every currency and scroll kind, experience and
+    // the battle positions.
     void AddDefaultIcons();
 
   private:

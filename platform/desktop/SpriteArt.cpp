@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/desktop/InterfaceArt.h"
 #include "platform/desktop/TextPainter.h"
 
 namespace ravenmark {
@@ -272,6 +273,7 @@ void SpriteArt::DrawStill(Painter& p, std::string_view name, const Frame2D& f, C
     if (parts[0] == "Figure" && parts.size() >= 4) return Figure(p, parts[1], parts[2], parts[3], f, tint);
     if (parts[0] == "Background" && parts.size() >= 2)
         return Background(p, std::max(1, NumberIn(parts[1])), f, tint);
+    if (DrawInterfaceSprite(p, text_, name, f, tint)) return;
     Tile(p, name, f, tint);
 }
 

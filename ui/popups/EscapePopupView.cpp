@@ -1,18 +1,19 @@
 #include "ui/popups/EscapePopupView.h"
 
 #include "platform/Engine.h"
-#include "ui/popups/PopupLayout.h"
+#include "ui/widgets/Backdrop.h"
+#include "ui/widgets/Buttons.h"
 
 namespace ravenmark {
 
 void EscapePopupView::BuildView(ViewBuilder& self) {
     ViewBuilder panel = BuildPopupPanel(self, 900, 420);
     panel.Child("DisplayText").Size(820, 200).At(0, 60).AddText("ui_escape_message", 40);
-    panel.Child("ButtonExitApp")
-        .Size(260, 90)
-        .At(-160, -130)
-        .AddButton([this] { ButtonExitApp(); }, "ui_escape_exit");
-    panel.Child("ButtonClose").Size(260, 90).At(160, -130).AddButton([this] { Close(); }, "ui_escape_cancel");
+    AddPrimaryButton(
+        panel.Child("ButtonExitApp").Size(260, 90).At(-160, -130), [this] { ButtonExitApp(); },
+        "ui_escape_exit");
+    AddSecondaryButton(
+        panel.Child("ButtonClose").Size(260, 90).At(160, -130), [this] { Close(); }, "ui_escape_cancel");
 }
 
 void EscapePopupView::ButtonExitApp() {

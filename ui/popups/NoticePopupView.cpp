@@ -1,6 +1,7 @@
 #include "ui/popups/NoticePopupView.h"
 
-#include "ui/popups/PopupLayout.h"
+#include "ui/widgets/Backdrop.h"
+#include "ui/widgets/Buttons.h"
 
 namespace ravenmark {
 
@@ -9,7 +10,8 @@ void NoticePopupView::BuildView(ViewBuilder& self) {
     panel.Child("Title").Size(800, 70).At(0, 170).AddText("ui_notice_title", 40);
     displayText = panel.Child("DisplayText").Size(820, 200).At(0, 20).AddText("", 38);
     ViewBuilder button = panel.Child("ButtonOk").Size(260, 90).At(0, -160);
-    button.AddButton([this] { Close(); }, "ui_ok");
+    AddPrimaryButton(
+        button, [this] { Close(); }, "ui_ok");
     buttonImage = button.object()->GetComponent<Image>();
 }
 

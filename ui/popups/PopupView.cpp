@@ -1,6 +1,7 @@
 #include "ui/popups/PopupView.h"
 
-#include "ui/popups/PopupLayout.h"
+#include "ui/widgets/Backdrop.h"
+#include "ui/widgets/Buttons.h"
 
 namespace ravenmark {
 
@@ -11,7 +12,8 @@ void PopupView::BuildView(ViewBuilder& self) {
     iconImage = panel.Child("Icon").Size(200, 200).At(0, 60).AddImage("");
     displayText = panel.Child("DisplayText").Size(600, 60).At(0, -80).AddText("", 38);
     countText = panel.Child("CountText").Size(600, 50).At(0, -140).AddText("", 34);
-    panel.Child("ButtonOk").Size(260, 90).At(0, -225).AddButton([this] { Close(); }, "ui_ok");
+    AddPrimaryButton(
+        panel.Child("ButtonOk").Size(260, 90).At(0, -225), [this] { Close(); }, "ui_ok");
 }
 
 void PopupView::OpenPopup(const std::string& displayName, int count, const std::string& icon) {

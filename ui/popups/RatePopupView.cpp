@@ -1,14 +1,15 @@
 #include "ui/popups/RatePopupView.h"
 
-#include "ui/popups/PopupLayout.h"
+#include "ui/widgets/Backdrop.h"
+#include "ui/widgets/Buttons.h"
 
 namespace ravenmark {
 
 void RatePopupView::BuildView(ViewBuilder& self) {
     ViewBuilder panel = BuildPopupPanel(self, 900, 420);
     panel.Child("DisplayText").Size(820, 200).At(0, 60).AddText("ui_rate_message", 40);
-    panel.Child("ButtonOk").Size(260, 90).At(-160, -130).AddButton(nullptr, "ui_rate_ok");
-    panel.Child("ButtonClose").Size(260, 90).At(160, -130).AddButton(nullptr, "ui_close");
+    AddPrimaryButton(panel.Child("ButtonOk").Size(260, 90).At(-160, -130), nullptr, "ui_rate_ok");
+    AddSecondaryButton(panel.Child("ButtonClose").Size(260, 90).At(160, -130), nullptr, "ui_close");
 }
 
 void RatePopupView::Start() {

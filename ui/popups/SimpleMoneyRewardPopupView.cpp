@@ -4,7 +4,9 @@
 #include "foundation/presentation/PresentationNames.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "foundation/presentation/SpriteSystem.h"
-#include "ui/popups/PopupLayout.h"
+#include "ui/widgets/Backdrop.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
 
@@ -12,10 +14,11 @@ void SimpleMoneyRewardPopupView::BuildView(ViewBuilder& self) {
     ViewBuilder panel = BuildPopupPanel(self, 700, 520);
     panel.Child("Title").Size(600, 70).At(0, 200).AddText("ui_reward_title", 40);
     ViewBuilder frame = panel.Child("Frame").Size(220, 220).At(0, 40);
-    frameImage = frame.AddImage("IconFrame");
+    frameImage = frame.AddImage(widget_style::kCellSprite);
     iconImage = frame.Child("Icon").Size(180, 180).AddImage("");
     displayText = panel.Child("DisplayText").Size(600, 70).At(0, -120).AddText("", 44);
-    panel.Child("ButtonOk").Size(260, 90).At(0, -210).AddButton([this] { Close(); }, "ui_ok");
+    AddPrimaryButton(
+        panel.Child("ButtonOk").Size(260, 90).At(0, -210), [this] { Close(); }, "ui_ok");
 }
 
 void SimpleMoneyRewardPopupView::Open(const std::string& text, MoneyType moneyType) {

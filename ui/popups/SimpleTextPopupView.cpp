@@ -2,14 +2,16 @@
 
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/SoundSystem.h"
-#include "ui/popups/PopupLayout.h"
+#include "ui/widgets/Backdrop.h"
+#include "ui/widgets/Buttons.h"
 
 namespace ravenmark {
 
 void SimpleTextPopupView::BuildView(ViewBuilder& self) {
     ViewBuilder panel = BuildPopupPanel(self, 900, 420);
     displayText = panel.Child("DisplayText").Size(820, 240).At(0, 50).AddText("", 40);
-    panel.Child("ButtonOk").Size(260, 90).At(0, -140).AddButton([this] { Close(); }, "ui_ok");
+    AddPrimaryButton(
+        panel.Child("ButtonOk").Size(260, 90).At(0, -140), [this] { Close(); }, "ui_ok");
 }
 
 void SimpleTextPopupView::OpenText(const std::string& text, bool positive) {

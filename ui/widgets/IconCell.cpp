@@ -1,0 +1,98 @@
+#include "ui/widgets/IconCell.h"
+
+#include "foundation/presentation/ButtonSound.h"
+#include "ui/widgets/WidgetStyle.h"
+
+namespace ravenmark {
+namespace {
+
+GameObject* Mark(ViewBuilder& cell, const char* name, const char* sprite, float size, float x, float y) {
+    ViewBuilder mark = cell.Child(name).Size(size, size).At(x, y);
+    mark.AddImage(sprite)->raycastTarget = false;
+    mark.Hidden();
+    return mark.object();
+}
+
+}  // namespace
+
+IconCell* IconCell::Build(const ViewBuilder& parent, const std::string& name, float size) {
+    namespace style = widget_style;
+    ViewBuilder cell = parent.Child(name).Size(size, size);
+    IconCell* made = cell.object()->AddComponent<IconCell>();
+    made->size_ = size;
+    made->frame = cell.AddImage(style::kCellSprite);
+    made->button = cell.object()->AddComponent<Button>();
+    cell.object()->AddComponent<ButtonSound>();
+
+    ViewBuilder icon = cell.Child("Icon").Size(size * 0.8f, size * 0.8f);
+    made->icon = icon.AddImage("");
+    made->icon->raycastTarget = false;
+    const int font = static_cast<int>(size * style::kCellFontSize / 180.0f);
+    made->topText = cell.Child("TopText")
+                        .Size(size * 0.9f, size * 0.5f)
+                        .At(0, size * 0.2f)
+                        .AddText("", font, TextAnchor::UpperLeft);
+    made->centerText = cell.Child("CenterText").Stretch().AddText("", font * 2);
+    made->bottomText = cell.Child("BottomText")
+                           .Size(size * 0.9f, size * 0.25f)
+                           .At(0, -size * 0.36f)
+                           .AddText("", font, TextAnchor::LowerRight);
+    ViewBuilder badgeBack =
+        cell.Child("BadgeBack").Size(size * 0.28f, size * 0.28f).At(size * 0.33f, size * 0.33f);
+    made->badgeBack = badgeBack.AddImage(style::kCellSprite);
+    made->badgeBack->raycastTarget = false;
+    made->badge = badgeBack.Child("Badge").Size(size * 0.22f, size * 0.22f).AddImage("");
+    made->badge->raycastTarget = false;
+    made->emptyMark = Mark(cell, "EmptyMark", style::kEmptyMark, size * 0.4f, 0, 0);
+    made->blind = cell.Child("Blind").Stretch().object();
+    ViewBuilder(made->blind).AddImage(style::kCellSprite, style::kBlindColor)->raycastTarget = false;
+    made->blind->SetActive(false);
+    made->lockMark = Mark(cell, "LockMark", style::kLockMark, size * 0.24f, -size * 0.34f, -size * 0.3f);
+    made->placedMark =
+        Mark(cell, "PlacedMark", style::kPlacedMark, size * 0.26f, size * 0.34f, -size * 0.04f);
+    made->checkMark = Mark(cell, "CheckMark", style::kCheckMark, size * 0.5f, 0, 0);
+    made->selectMark = Mark(cell, "SelectMark", style::kSelectMark, size * 1.08f, 0, 0);
+    made->Clear(style::kSecondaryColor);
+    return made;
+}
+
+void IconCell::Clear(Color frameColor) {
+    frame->color = frameColor;
+    icon->sprite.clear();
+    icon->gameObject()->SetActive(false);
+    topText->text.clear();
+    centerText->text.clear();
+    bottomText->text.clear();
+    badgeBack->gameObject()->SetActive(false);
+    for (GameObject* mark : {lockMark, placedMark, checkMark, emptyMark, selectMark, blind})
+        mark->SetActive(false);
+}
+
+void IconCell::SetPicture(const std::string& sprite, Layout layout) {
+    const float scale = layout == Layout::SmallIcon ? 0.5f : layout == Layout::Item ? 0.66f : 0.78f;
+    ViewBuilder at(icon->gameObject());
+    at.Size(size_ * scale, size_ * scale).At(0, layout == Layout::Character ? -size_ * 0.02f : 0);
+    icon->sprite = sprite;
+    icon->gameObject()->SetActive(!sprite.empty());
+}
+
+void IconCell::SetBadge(const std::string& sprite, Color backColor) {
+    badgeBack->color = backColor;
+    badge->sprite = sprite;
+    badgeBack->gameObject()->SetActive(true);
+}
+
+void IconCell::RemapReferences(const ObjectRemap& remap) {
+    remap.Apply(frame);
+    remap.Apply(icon);
+    remap.Apply(topText);
+    remap.Apply(centerText);
+    remap.Apply(bottomText);
+    remap.Apply(badgeBack);
+    remap.Apply(badge);
+    for (GameObject** mark : {&lockMark, &placedMark, &checkMark, &emptyMark, &selectMark, &blind})
+        remap.Apply(*mark);
+    remap.Apply(button);
+}
+
+}  // namespace ravenmark

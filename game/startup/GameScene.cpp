@@ -4,6 +4,7 @@
 #include "game/startup/DataTableWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
+#include "game/startup/RosterWiring.h"
 #include "platform/UiElements.h"
 
 namespace ravenmark {
@@ -25,6 +26,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     // The loading screen must exist before the start-up driver wakes: it opens it at once.
     BuildInterfaceViews(canvas);
     BuildBattleSystems(engine, canvas);
+    BuildRosterScreens(canvas);
     GameObject* system = scene.CreateObject("System");
     BuildPresentationSystems(system);
     BuildPlayerSystems(system);

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/GameObject.h"
+
+namespace ravenmark {
+
+// The character and summon tabs, placed just above the home frame, and the lot
+// result and rates pop-ups, just below the message pop-up so a refusal shows over them.
+void BuildRosterScreens(GameObject* canvas);
+
+}  // namespace ravenmark

@@ -25,14 +25,14 @@ void CenterCharacterTranscendenceView::BuildView(ViewBuilder& self) {
     ViewBuilder(targetCard->gameObject()).At(-420, 170);
     std::tie(curTransText, nextTransText) = BuildValueRow(panel, "Trans", 250, "ui_character_transcendence");
     std::tie(curCapText, nextCapText) = BuildValueRow(panel, "Cap", 194, "ui_level_cap");
-    panel.Child("WithCopyLabel").Size(420, 40).At(-300, 110).AddText("ui_trans_with_copy", 28);
-    stoneCostText = BuildCostLine(panel, "StoneCostText", -380, 60, MoneyType::LegendCharacterStone);
-    coinCostText = BuildCostLine(panel, "CoinCostText", -150, 60, MoneyType::Coin);
-    panel.Child("WithStonesLabel").Size(420, 40).At(300, 110).AddText("ui_trans_with_stones", 28);
-    transStoneCostText = BuildCostLine(panel, "TransStoneCostText", 220, 60, MoneyType::TransStone);
-    transStoneCoinCostText = BuildCostLine(panel, "TransStoneCoinCostText", 450, 60, MoneyType::Coin);
+    panel.Child("WithCopyLabel").Size(420, 40).At(-300, 50).AddText("ui_trans_with_copy", 28);
+    stoneCostText = BuildCostLine(panel, "StoneCostText", -380, 0, MoneyType::LegendCharacterStone);
+    coinCostText = BuildCostLine(panel, "CoinCostText", -150, 0, MoneyType::Coin);
+    panel.Child("WithStonesLabel").Size(420, 40).At(300, 50).AddText("ui_trans_with_stones", 28);
+    transStoneCostText = BuildCostLine(panel, "TransStoneCostText", 220, 0, MoneyType::TransStone);
+    transStoneCoinCostText = BuildCostLine(panel, "TransStoneCoinCostText", 450, 0, MoneyType::Coin);
     sacrificeSlot = IconCell::Build(panel, "SacrificeSlot", 150);
-    ViewBuilder(sacrificeSlot->gameObject()).At(-300, -110);
+    ViewBuilder(sacrificeSlot->gameObject()).At(-300, -120);
     sacrificeSlot->button->AddListener([this] { ButtonUselectSecrifyCharacter(); });
     rateBar = BuildRateBar(panel, -240, rateText);
     AddPrimaryButton(

@@ -66,6 +66,7 @@ class CharacterInfoView final : public ComponentOf<CharacterInfoView, ToggleView
     Image* positionIcon = nullptr;
     Text* positionText = nullptr;
     LabeledButton lockButton;
+    Image* lockIcon = nullptr;
     Text* levelText = nullptr;
     Text* expText = nullptr;
     Image* expBar = nullptr;

@@ -22,6 +22,10 @@ namespace {
 
 namespace style = widget_style;
 
+// The information card's two columns of label and value, centred in canvas pixels.
+constexpr float kLabel1 = -250, kValue1 = -95, kLabel2 = 115, kValue2 = 290;
+constexpr float kLabelWidth = 220, kValueWidth = 140;
+
 struct StatRow {
     StatType type;
     const char* labelKey;
@@ -90,7 +94,7 @@ void CharacterInfoView::BuildCenter(ViewBuilder& root) {
     Label(centre, "EquipmentTitle", 0, -210, 420, "Equipment", 28, TextAnchor::MiddleCenter);
 
     // The description of a skill, over the equipment slots.
-    ViewBuilder info = centre.Child("SkillInfo").Size(430, 300).At(0, -290);
+    ViewBuilder info = centre.Child("SkillInfo").Size(430, 280).At(0, -250);
     info.AddImage(style::kPanelSprite, style::kCardColor);
     skillInfoObj = info.object();
     skillElementMark = info.Child("ElementMark").Size(24, 24).At(-190, 120).AddImage(style::kCellSprite);
@@ -119,25 +123,33 @@ void CharacterInfoView::BuildRightInfo(ViewBuilder& root) {
     lockButton = AddSecondaryButton(
         info.Child("ButtonLock").Size(96, 96).At(300, 310), [this] { ButtonCharacterLock(); }, "");
     lockButton.label->gameObject()->SetActive(false);
+    lockIcon = ViewBuilder(lockButton.button->gameObject())
+                   .Child("LockIcon")
+                   .Size(56, 56)
+                   .AddImage(style::kLockMark);
+    lockIcon->raycastTarget = false;
 
-    Label(info, "LevelLabel", -330, 140, 200, "ui_level");
-    levelText = Label(info, "LevelText", -120, 140, 240, "");
-    Label(info, "ExpLabel", 40, 140, 120, "ui_exp");
-    ViewBuilder bar = info.Child("ExpBar").Size(200, 26).At(250, 140);
+    Label(info, "LevelLabel", kLabel1, 140, kLabelWidth, "ui_level");
+    levelText = Label(info, "LevelText", kValue1, 140, kValueWidth, "", 32, TextAnchor::MiddleRight);
+    Label(info, "ExpLabel", kLabel2, 140, kLabelWidth, "ui_exp");
+    ViewBuilder bar = info.Child("ExpBar").Size(150, 30).At(275, 140);
     bar.AddImage(style::kCellSprite, style::kDim);
     expBar = bar.Child("Fill").Stretch().AddImage(style::kCellSprite, style::kPrimaryColor);
     expBar->type = Image::Type::Filled;
     expText = bar.Child("ExpText").Stretch().AddText("", 22);
-    Label(info, "UpgradeLabel", -330, 80, 200, "ui_character_upgrade");
-    upgradeText = Label(info, "UpgradeText", -120, 80, 200, "");
-    Label(info, "TranscendenceLabel", 40, 80, 200, "ui_character_transcendence");
-    transcendenceText = Label(info, "TranscendenceText", 250, 80, 200, "");
+    Label(info, "UpgradeLabel", kLabel1, 80, kLabelWidth, "ui_character_upgrade");
+    upgradeText = Label(info, "UpgradeText", kValue1, 80, kValueWidth, "", 32, TextAnchor::MiddleRight);
+    Label(info, "TranscendenceLabel", kLabel2, 80, kLabelWidth, "ui_character_transcendence");
+    transcendenceText =
+        Label(info, "TranscendenceText", kValue2, 80, kValueWidth, "", 32, TextAnchor::MiddleRight);
 
     for (size_t i = 0; i < std::size(kMainStats); ++i) {
-        const float x = i % 2 == 0 ? -330.0f : 40.0f, y = 0.0f - 62.0f * static_cast<float>(i / 2);
-        Label(info, std::string("Label_") + kMainStats[i].labelKey, x, y, 200, kMainStats[i].labelKey);
-        statTexts.push_back(Label(info, std::string("Stat_") + kMainStats[i].labelKey, x + 210, y, 150, "",
-                                  32, TextAnchor::MiddleRight));
+        const bool left = i % 2 == 0;
+        const float y = 0.0f - 62.0f * static_cast<float>(i / 2);
+        Label(info, std::string("Label_") + kMainStats[i].labelKey, left ? kLabel1 : kLabel2, y, kLabelWidth,
+              kMainStats[i].labelKey);
+        statTexts.push_back(Label(info, std::string("Stat_") + kMainStats[i].labelKey,
+                                  left ? kValue1 : kValue2, y, kValueWidth, "", 32, TextAnchor::MiddleRight));
     }
     AddSecondaryButton(
         info.Child("ButtonMoreStats").Size(220, 80).At(-240, -320), [this] { ButtonCharacterMoreStats(); },
@@ -155,10 +167,13 @@ void CharacterInfoView::BuildRightInfo(ViewBuilder& root) {
     more.body->gameObject()->SetActive(false);
     ViewBuilder moreAt(moreStatsObj);
     for (size_t i = 0; i < std::size(kMoreStats); ++i) {
-        const float x = i % 2 == 0 ? -330.0f : 40.0f, y = 270.0f - 62.0f * static_cast<float>(i / 2);
-        Label(moreAt, std::string("Label_") + kMoreStats[i].labelKey, x, y, 220, kMoreStats[i].labelKey, 28);
-        moreStatTexts.push_back(Label(moreAt, std::string("Stat_") + kMoreStats[i].labelKey, x + 220, y, 120,
-                                      "", 28, TextAnchor::MiddleRight));
+        const bool left = i % 2 == 0;
+        const float y = 260.0f - 58.0f * static_cast<float>(i / 2);
+        Label(moreAt, std::string("Label_") + kMoreStats[i].labelKey, left ? kLabel1 : kLabel2, y,
+              kLabelWidth, kMoreStats[i].labelKey, 28);
+        moreStatTexts.push_back(Label(moreAt, std::string("Stat_") + kMoreStats[i].labelKey,
+                                      left ? kValue1 : kValue2, y, kValueWidth, "", 28,
+                                      TextAnchor::MiddleRight));
     }
     AddSecondaryButton(
         moreAt.Child("ButtonClose").Size(220, 80).At(0, -330), [this] { ButtonCharacterMoreStats(); },
@@ -286,8 +301,9 @@ void CharacterInfoView::RefreshRightInfo() {
     const SpriteSystem* sprites = SpriteSystem::Inst();
     positionIcon->sprite = sprites ? sprites->GetUIIcons(position) : position;
     positionText->text = position;
-    lockButton.face->sprite = user.isLocked ? "lock_on" : "lock_off";
-    lockButton.face->color = user.isLocked || !colors ? Color::White() : colors->buttonGrayBackEnable;
+    // Locked: the mark in white; open: in the grey of an enabled button.
+    lockIcon->gameObject()->name = user.isLocked ? "lock_on" : "lock_off";
+    lockIcon->color = user.isLocked || !colors ? Color::White() : colors->buttonGrayBackEnable;
 
     levelText->text = std::to_string(user.level) + "<color=#FFFFFF>/" +
                       std::to_string(CharacterDatabaseStaticJson::CalculateMaxLevel(user.transcendence)) +

@@ -76,16 +76,16 @@ void DrawLootIcon(IconCell& cell, const DropLootData& loot) {
 }
 
 void LotResultPopup::BuildView(ViewBuilder& self) {
-    ViewBuilder panel = BuildPopupPanel(self, 1500, 640);
+    ViewBuilder panel = BuildPopupPanel(self, 1500, 720);
     const Color effectColors[] = {
         {1.0f, 0.84f, 0.29f, 0.35f}, {0.71f, 0.55f, 1.0f, 0.35f}, {0.93f, 0.66f, 0.22f, 0.3f}};
     for (size_t i = 0; i < effectObjs.size(); ++i) {
-        ViewBuilder effect = panel.Child("Effect" + std::to_string(i)).Size(1460, 420).At(0, 20);
+        ViewBuilder effect = panel.Child("Effect" + std::to_string(i)).Size(1460, 480).At(0, 0);
         effect.AddImage(style::kHighlightSprite, effectColors[i])->raycastTarget = false;
         effectObjs[i] = effect.object();
     }
     Text* title =
-        panel.Child("Title").Size(1400, 60).At(0, 260).AddText("ui_lot_result", style::kTitleFontSize);
+        panel.Child("Title").Size(1400, 60).At(0, 300).AddText("ui_lot_result", style::kTitleFontSize);
     title->color = style::kTitleColor;
     for (int i = 0; i < kIconCount; ++i) {
         IconCell* cell = IconCell::Build(panel, "Icon" + std::to_string(i + 1), 200);
@@ -94,7 +94,7 @@ void LotResultPopup::BuildView(ViewBuilder& self) {
         icons[i] = cell;
     }
     AddPrimaryButton(
-        panel.Child("ButtonOk").Size(260, 90).At(0, -265), [this] { Close(); }, "ui_ok");
+        panel.Child("ButtonOk").Size(260, 90).At(0, -300), [this] { Close(); }, "ui_ok");
 }
 
 void LotResultPopup::Open(const std::vector<DropLootRef>& records, GameDataType gameDataType) {

@@ -43,7 +43,7 @@ void SummonView::BuildView(ViewBuilder& self) {
         root.Child("StoredCountText").Size(900, 50).At(300, 390).AddText("", 30, TextAnchor::MiddleRight);
     storedCountText->color = style::kBodyColor;
     AddSecondaryButton(
-        root.Child("ButtonRates").Size(240, 70).At(-640, -360), [this] { ButtonRates(); }, "ui_rates");
+        root.Child("ButtonRates").Size(240, 70).At(-640, -320), [this] { ButtonRates(); }, "ui_rates");
 
     for (int k = 1; k <= kCategoryCount; ++k) {
         categoryButtons.push_back(AddSecondaryButton(
@@ -89,6 +89,7 @@ void SummonView::BuildLotRow(ViewBuilder& page, const LotData& lot, float y) {
     };
     for (const LotMoneyPrice& cost : lot.moneyPrices)
         if (cost.amount > 0) price(MoneyTypeName(cost.moneyType), cost.amount);
+    // A scroll lot shows how many of its scroll the player holds.
     for (const LotScrollPrice& cost : lot.scrollPrices) {
         price(LootScrollTypeName(cost.scrollType), cost.amount);
         Text* held =
@@ -96,13 +97,7 @@ void SummonView::BuildLotRow(ViewBuilder& page, const LotData& lot, float y) {
         held->color = style::kBodyColor;
         scrollCountTexts.push_back(held);
     }
-    if (lot.scrollPrices.empty()) {
-        Text* held =
-            row.Child("ScrollCountText").Size(360, 44).At(-340, -50).AddText("", 28, TextAnchor::MiddleLeft);
-        held->color = style::kBodyColor;
-        scrollCountTexts.push_back(held);
-    }
-    float bx = 230;
+    float bx = 150;
     for (int32_t count : lot.buttonCounts) {
         const std::string name = lot.lotName;
         AddPrimaryButton(
@@ -124,7 +119,7 @@ void SummonView::RefreshView() {
     const UserInfoDatabase& info = UserInfoDatabase::Inst();
     for (size_t i = 0; i < scrollCountTexts.size(); ++i)
         scrollCountTexts[i]->text =
-            "보유 개수 : " + std::to_string(info.GetScrollPoint(kScrolls[std::min<size_t>(i / 2, 2)]));
+            "보유 개수 : " + std::to_string(info.GetScrollPoint(kScrolls[std::min<size_t>(i, 2)]));
     ButtonCategorySelect(curSelectCategoryNum);
 }
 

@@ -20,7 +20,7 @@ class SummonView final : public ComponentOf<SummonView, ToggleViewBase<SummonVie
     std::vector<LabeledButton> categoryButtons;
     std::vector<GameObject*> categoryViews;
     Text* storedCountText = nullptr;
-    std::vector<Text*> scrollCountTexts;  // two per page: normal, rare, legend character scrolls
+    std::vector<Text*> scrollCountTexts;  // one per scroll lot: normal, rare, legend character scrolls
 
     // The home screen's currency refresh, called after every spend.
     std::function<void()> refreshAllMoneys;

@@ -2,6 +2,7 @@
 
 #include "game/startup/BattleWiring.h"
 #include "game/startup/DataTableWiring.h"
+#include "game/startup/InventoryScreensWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
 #include "game/startup/RosterWiring.h"
@@ -14,6 +15,7 @@ void InstallGameWiring() {
     InstallDataTableWiring();
     InstallPlayerDataWiring();
     InstallBattleWiring();
+    InstallInventoryScreensWiring();
     // The tables, databases and screens register here as they are built.
 }
 
@@ -27,6 +29,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     BuildInterfaceViews(canvas);
     BuildBattleSystems(engine, canvas);
     BuildRosterScreens(canvas);
+    BuildInventoryScreens(canvas);
     GameObject* system = scene.CreateObject("System");
     BuildPresentationSystems(system);
     BuildPlayerSystems(system);

@@ -40,10 +40,11 @@ void RightCharacterPlacePopup::RefreshView() {
     CharacterInfoView* view = CharacterInfoView::Inst();
     UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
     const ColorSystem* colors = ColorSystem::Inst();
-    const std::vector<std::string>& deck = roster.placedCharacterDecks.at(curSelectDeckNum - 1);
+    const auto& deck = roster.placedCharacterDecks.at(curSelectDeckNum - 1);
     for (int k = 1; k <= kSlotCount; ++k) {
         IconCell& cell = *slots[k - 1];
-        const std::string& uid = k - 1 < static_cast<int>(deck.size()) ? deck[k - 1] : std::string();
+        const std::string uid =
+            k - 1 < static_cast<int>(deck.size()) ? std::string(deck[k - 1]) : std::string();
         auto entry = view && !uid.empty() ? view->FindCharacterCombineData(uid) : std::nullopt;
         if (entry) {
             DrawCharacterCard(cell, *entry, CharacterCardStyle::Card);

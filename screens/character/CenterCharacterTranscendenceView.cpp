@@ -11,14 +11,6 @@
 #include "ui/widgets/Buttons.h"
 
 namespace ravenmark {
-namespace {
-
-void RefreshItem(CharacterContentItemChild* item) {
-    if (item && item->gameObject()->activeSelf()) item->Refresh(item->entryNum);
-}
-
-}  // namespace
-
 void CenterCharacterTranscendenceView::BuildView(ViewBuilder& self) {
     ViewBuilder panel = BuildGrowthPanel(self, "ui_character_transcendence");
     targetCard = IconCell::Build(panel, "TargetCard", 200);
@@ -58,7 +50,7 @@ void CenterCharacterTranscendenceView::Close() {
     selectSacrificeData.reset();
     CharacterContentItemChild* item = selectSacrificeContentItem;
     selectSacrificeContentItem = nullptr;
-    RefreshItem(item);
+    CharacterContentItemChild::RefreshShown(item);
     BaseViewStatic::Close();
 }
 
@@ -83,7 +75,7 @@ void CenterCharacterTranscendenceView::ButtonUselectSecrifyCharacter() {
     CharacterContentItemChild* item = selectSacrificeContentItem;
     selectSacrificeData.reset();
     selectSacrificeContentItem = nullptr;
-    RefreshItem(item);
+    CharacterContentItemChild::RefreshShown(item);
     RefreshView();
 }
 

@@ -20,10 +20,6 @@ void Refuse(const std::string& message) {
     if (auto* popup = SimpleTextPopupView::Inst()) popup->OpenText(message, false);
 }
 
-void RefreshItem(CharacterContentItemChild* item) {
-    if (item && item->gameObject()->activeSelf()) item->Refresh(item->entryNum);
-}
-
 }  // namespace
 
 void CenterCharacterUpgradeView::BuildView(ViewBuilder& self) {
@@ -72,7 +68,7 @@ void CenterCharacterUpgradeView::Close() {
     std::vector<CharacterContentItemChild*> chosen;
     chosen.swap(selectSacrificeContentList);
     for (CharacterContentItemChild* item : chosen)
-        RefreshItem(item);
+        CharacterContentItemChild::RefreshShown(item);
     BaseViewStatic::Close();
 }
 
@@ -122,7 +118,7 @@ void CenterCharacterUpgradeView::ButtonUselectSecrifyCharacter(int num) {
     CharacterContentItemChild* item = selectSacrificeContentList[num - 1];
     selectSacrificeList.erase(selectSacrificeList.begin() + (num - 1));
     selectSacrificeContentList.erase(selectSacrificeContentList.begin() + (num - 1));
-    RefreshItem(item);
+    CharacterContentItemChild::RefreshShown(item);
     RefreshSacrificeList();
 }
 

@@ -20,6 +20,10 @@ void CharacterContentItemChild::Refresh(int k) {
     if (marked && view->curSelectRightToggleNum == 1) view->curSelectContentItem = this;
 }
 
+void CharacterContentItemChild::RefreshShown(CharacterContentItemChild* item) {
+    if (item && item->gameObject()->activeSelf()) item->Refresh(item->entryNum);
+}
+
 void CharacterContentItemChild::ButtonClick() {
     if (CharacterInfoView* view = CharacterInfoView::Inst()) view->OnClickEntry(*this);
 }

@@ -15,6 +15,8 @@ class CharacterContentItemChild final : public ComponentOf<CharacterContentItemC
     // Draws listed entry k (from 1) of the character screen, with the selection mark its tab asks for.
     void Refresh(int k);
     void ButtonClick();
+    // Draws its entry again, if the entry is still listed (a null item is ignored).
+    static void RefreshShown(CharacterContentItemChild* item);
 
     void RemapReferences(const ObjectRemap& remap) override { remap.Apply(cell); }
 };

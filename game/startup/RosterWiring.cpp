@@ -1,6 +1,8 @@
 #include "game/startup/RosterWiring.h"
 
 #include "screens/character/CharacterInfoView.h"
+#include "screens/character/RightCharacterPlacePopup.h"
+#include "screens/character/RightCharacterRemovePopup.h"
 #include "screens/lots/LotRatesPopup.h"
 #include "screens/lots/LotResultPopup.h"
 #include "screens/summon/SummonView.h"
@@ -28,8 +30,10 @@ void BuildRosterScreens(GameObject* canvas) {
     AddAt<CharacterInfoView>(canvas, "CharacterInfoView", aboveFrame);
     AddAt<SummonView>(canvas, "SummonView", aboveFrame + 1);
     const int belowMessages = IndexOf(canvas, "SimpleTextPopupView", static_cast<int>(canvas->childCount()));
-    AddAt<LotResultPopup>(canvas, "LotResultPopup", belowMessages);
-    AddAt<LotRatesPopup>(canvas, "LotRatesPopup", belowMessages + 1);
+    AddAt<RightCharacterPlacePopup>(canvas, "RightCharacterPlacePopup", belowMessages);
+    AddAt<RightCharacterRemovePopup>(canvas, "RightCharacterRemovePopup", belowMessages + 1);
+    AddAt<LotResultPopup>(canvas, "LotResultPopup", belowMessages + 2);
+    AddAt<LotRatesPopup>(canvas, "LotRatesPopup", belowMessages + 3);
 }
 
 }  // namespace ravenmark

@@ -3,8 +3,9 @@
 
 namespace ravenmark {
 
-// The character and summon tabs, placed just above the home frame, and the lot
-// result and rates pop-ups, just below the message pop-up so a refusal shows over them.
+// The character and summon tabs, placed just above the home frame, and their
+// pop-ups (placement, dismantling, lot results and rates) just below the message
+// pop-up, so a refusal shows over them.
 void BuildRosterScreens(GameObject* canvas);
 
 }  // namespace ravenmark

@@ -104,8 +104,6 @@ void CharacterInfoView::BuildView(ViewBuilder& self) {
                              .Stretch()
                              .object()
                              ->AddComponent<CenterCharacterTranscendenceView>();
-    self.Child("RightCharacterPlacePopup").Stretch().object()->AddComponent<RightCharacterPlacePopup>();
-    self.Child("RightCharacterRemovePopup").Stretch().object()->AddComponent<RightCharacterRemovePopup>();
 }
 
 void CharacterInfoView::OnViewAwake() {

@@ -6,6 +6,8 @@
 #include "foundation/presentation/SpriteSystem.h"
 #include "player/GrantNotice.h"
 #include "screens/character/CharacterInfoView.h"
+#include "screens/character/RightCharacterPlacePopup.h"
+#include "screens/character/RightCharacterRemovePopup.h"
 #include "screens/lots/LotRatesPopup.h"
 #include "screens/lots/LotResultPopup.h"
 #include "screens/summon/SummonView.h"
@@ -35,6 +37,8 @@ struct RosterScreenFixture : LotFixture {
         canvas->AddComponent<Canvas>();
         view = canvas->CreateChild("CharacterInfoView")->AddComponent<CharacterInfoView>();
         summon = canvas->CreateChild("SummonView")->AddComponent<SummonView>();
+        canvas->CreateChild("RightCharacterPlacePopup")->AddComponent<RightCharacterPlacePopup>();
+        canvas->CreateChild("RightCharacterRemovePopup")->AddComponent<RightCharacterRemovePopup>();
         canvas->CreateChild("LotResultPopup")->AddComponent<LotResultPopup>();
         canvas->CreateChild("LotRatesPopup")->AddComponent<LotRatesPopup>();
         messages = canvas->CreateChild("SimpleTextPopupView")->AddComponent<SimpleTextPopupView>();

@@ -12,7 +12,13 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "the stream's numbers are read in place");
 
 bool ValidUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
+    size_t i = 0;
+    // Texts are mostly ASCII: eight bytes at a time while no byte has its high bit set.
+    for (uint64_t word; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < text.size()) {
         const auto c = static_cast<uint8_t>(text[i]);
         if (c < 0x80) {
             ++i;
@@ -55,8 +61,9 @@ class Reader {
         const int32_t major = ReadInt32();
         const int32_t minor = ReadInt32();
         if (major != 1 || minor != 0) Fail("unsupported format version");
-        document_.objects.reserve(size_ / 16);
-        document_.values.reserve(size_ / 4);
+        // The databases' streams hold about one object per 30 bytes and one value per 12.
+        document_.objects.reserve(size_ / 24);
+        document_.values.reserve(size_ / 10);
         for (;;) {
             const size_t at = pos_;
             if (ReadRecordType() == RecordType::MessageEnd) break;

@@ -5,6 +5,7 @@
 #include "game/startup/InventoryScreensWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
+#include "game/startup/RosterWiring.h"
 #include "platform/UiElements.h"
 
 namespace ravenmark {
@@ -27,6 +28,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     // The loading screen must exist before the start-up driver wakes: it opens it at once.
     BuildInterfaceViews(canvas);
     BuildBattleSystems(engine, canvas);
+    BuildRosterScreens(canvas);
     BuildInventoryScreens(canvas);
     GameObject* system = scene.CreateObject("System");
     BuildPresentationSystems(system);

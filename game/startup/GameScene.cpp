@@ -28,6 +28,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     BuildInterfaceViews(canvas);
     BuildBattleSystems(engine, canvas);
     BuildInventoryScreens(canvas);
+    BuildInventoryPopups(canvas);
     GameObject* system = scene.CreateObject("System");
     BuildPresentationSystems(system);
     BuildPlayerSystems(system);

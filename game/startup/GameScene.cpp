@@ -30,6 +30,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     BuildBattleSystems(engine, canvas);
     BuildRosterScreens(canvas);
     BuildInventoryScreens(canvas);
+    BuildInventoryPopups(canvas);
     GameObject* system = scene.CreateObject("System");
     BuildPresentationSystems(system);
     BuildPlayerSystems(system);

@@ -50,14 +50,6 @@ void InstallInventoryScreensWiring() {
 void BuildInventoryScreens(GameObject* parent) {
     parent->CreateChild("EquipmentView")->AddComponent<EquipmentView>();
     parent->CreateChild("RelicInfoView")->AddComponent<RelicInfoView>();
-    parent->CreateChild("EquipmentRemovePopup")->AddComponent<EquipmentRemovePopup>();
-    parent->CreateChild("UnequipEquipmentInfoPopup")->AddComponent<UnequipEquipmentInfoPopup>();
-    // The character screen's side: the list that its fourth tab shows, then its pop-ups in their stack order.
-    parent->CreateChild("LeftEquipmentListView")->AddComponent<LeftEquipmentListView>();
-    parent->CreateChild("CenterEquipmentInfoPopup")->AddComponent<CenterEquipmentInfoPopup>();
-    parent->CreateChild("LeftEquipmentInfoPopup")->AddComponent<LeftEquipmentInfoPopup>();
-    parent->CreateChild("LeftEquipSlotPopup")->AddComponent<LeftEquipSlotPopup>();
-    parent->CreateChild("LeftUnequipInfoPopup")->AddComponent<LeftUnequipInfoPopup>();
     ItemInfoView* items = parent->CreateChild("ItemInfoView")->AddComponent<ItemInfoView>();
     items->onCombineDatasChanged = [] {
         if (InventoryPopup* popup = BattleItemPopup()) popup->isDirty = true;
@@ -69,6 +61,17 @@ void BuildInventoryScreens(GameObject* parent) {
         };
         popup->sortItemCombineList = ItemInfoView::SortItemCombineList;
     }
+}
+
+void BuildInventoryPopups(GameObject* canvas) {
+    canvas->CreateChild("EquipmentRemovePopup")->AddComponent<EquipmentRemovePopup>();
+    canvas->CreateChild("UnequipEquipmentInfoPopup")->AddComponent<UnequipEquipmentInfoPopup>();
+    // The character screen's side: the list that its fourth tab shows, then its pop-ups in their stack order.
+    canvas->CreateChild("LeftEquipmentListView")->AddComponent<LeftEquipmentListView>();
+    canvas->CreateChild("CenterEquipmentInfoPopup")->AddComponent<CenterEquipmentInfoPopup>();
+    canvas->CreateChild("LeftEquipmentInfoPopup")->AddComponent<LeftEquipmentInfoPopup>();
+    canvas->CreateChild("LeftEquipSlotPopup")->AddComponent<LeftEquipSlotPopup>();
+    canvas->CreateChild("LeftUnequipInfoPopup")->AddComponent<LeftUnequipInfoPopup>();
 }
 
 }  // namespace ravenmark

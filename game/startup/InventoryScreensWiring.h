@@ -8,8 +8,11 @@ namespace ravenmark {
 // battle wiring, whose item notice it extends.
 void InstallInventoryScreensWiring();
 
-// The item, equipment and relic screens under `parent`, and the battle's item pop-up fed from
-// the item screen.
+// The item, equipment and relic tab views under `parent` (the home screen's tab band), and the
+// battle's item pop-up fed from the item screen.
 void BuildInventoryScreens(GameObject* parent);
+
+// Their pop-ups under `canvas`, over every view; and the character screen's equipment list.
+void BuildInventoryPopups(GameObject* canvas);
 
 }  // namespace ravenmark

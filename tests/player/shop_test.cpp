@@ -1,11 +1,14 @@
 // Shop products, the free video rewards and the rewarded-video flow, on small tables.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/BattleRewards.h"
 #include "platform/headless/ScriptedPurchases.h"
 #include "platform/headless/ScriptedRewardedAds.h"
 #include "platform/localservices/SimulatedRewardedAds.h"
 #include "player/FreeVideoRewards.h"
+#include "player/GrantNotice.h"
 #include "player/RewardedVideoFlow.h"
 #include "player/ShopProducts.h"
 #include "tests/player/RosterFixture.h"
@@ -30,7 +33,7 @@ struct ShopTest : RosterFixture {
 
     UserInfoDatabase& info() { return UserInfoDatabase::Inst(); }
     void ClearAdventure(int stages) {
-        UserBattleModeDatabase::Inst().AddHighestStageNum(BattleModeType::Adventure, stages);
+        UserBattleModeDatabase::Inst().highestStageNums[BattleModeType::Adventure] = stages;
     }
     int64_t coins() { return info().GetMoneyPoint(M::Coin); }
 };
@@ -62,7 +65,7 @@ TEST_F(ShopTest, EveryCurrencyProductGrantsExactlyItsContents) {
     for (const ProductCase& product : cases) {
         SCOPED_TRACE(product.id);
         ForgetPlayerDatabases();
-        const size_t roster = UserCharacterDatabase::Inst().userCharacterDatas.size();
+        const size_t roster = UserCharacterDatabase::Inst().characters.size();
         ASSERT_TRUE(GrantShopProduct(product.id));
         for (M type : allMoney) {
             int64_t expected = 0;
@@ -76,16 +79,22 @@ TEST_F(ShopTest, EveryCurrencyProductGrantsExactlyItsContents) {
                 if (t == type) expected = count;
             EXPECT_EQ(info().GetScrollPoint(type), expected) << ToInt(type);
         }
-        EXPECT_EQ(UserCharacterDatabase::Inst().userCharacterDatas.size(), roster);
+        EXPECT_EQ(UserCharacterDatabase::Inst().characters.size(), roster);
     }
 }
 
 TEST_F(ShopTest, AnElementPackAddsEverySssCharacterOfItsElementInTableOrderAndTenTransStones) {
     auto& characters = CharacterDatabaseStaticJson::Inst().characters;
-    characters.push_back({.idx = 7, .elementType = ElementType::WATER, .gradeType = GradeType::SSS});
-    characters.push_back({.idx = 8, .elementType = ElementType::FIRE, .gradeType = GradeType::SSS});
-    characters.push_back({.idx = 9, .elementType = ElementType::FIRE, .gradeType = GradeType::SS});
-    auto& roster = UserCharacterDatabase::Inst().userCharacterDatas;
+    for (auto [idx, element, grade] :
+         {std::tuple{7, ElementType::WATER, GradeType::SSS}, std::tuple{8, ElementType::FIRE, GradeType::SSS},
+          std::tuple{9, ElementType::FIRE, GradeType::SS}}) {
+        GameData data;
+        data.idx = idx;
+        data.elementType = element;
+        data.gradeType = grade;
+        characters.push_back(data);
+    }
+    auto& roster = UserCharacterDatabase::Inst().characters;
     const size_t before = roster.size();
     std::vector<int> told;
     CharacterGrantNotice::Subscribe(
@@ -156,11 +165,12 @@ TEST_F(ShopTest, TheFreeCoinsComeFromTheRowOfTheHighestClearedAdventureStage) {
         EXPECT_EQ(FreeCoinRewardRow()->level, c.row);
         EXPECT_EQ(FreeCoinRewardRange().low, 15 * 10 * c.row);
         EXPECT_EQ(FreeCoinRewardRange().high, 25 * 10 * c.row);
+        const int64_t before = coins();  // the earlier cases' grants were saved
         random.PushInt(15).PushInt(25);
         GrantFreeVideoReward(kCoinFreeReward, random);
-        EXPECT_EQ(coins(), 15 * 10 * c.row);
+        EXPECT_EQ(coins() - before, 15 * 10 * c.row);
         GrantFreeVideoReward(kCoinFreeReward, random);
-        EXPECT_EQ(coins(), 40 * 10 * c.row);
+        EXPECT_EQ(coins() - before, 40 * 10 * c.row);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ravenmark {
@@ -23,6 +24,14 @@ struct RewardedAdEvents {
     std::function<void()> onUserEarnedReward;
     std::function<void()> onAdClosed;
 };
+
+// How a service raises an event: through a copy of the handler, so a handler that replaces the
+// video's events (or lets go of the video) is safe.
+template <typename Handler, typename... Args>
+void RaiseAdEvent(const Handler& handler, Args&&... args) {
+    Handler copy = handler;
+    if (copy) copy(std::forward<Args>(args)...);
+}
 
 class RewardedAd {
   public:

@@ -2,42 +2,31 @@
 
 namespace ravenmark {
 
-namespace {
-
-// A copy of the handler runs, so one that replaces the video's events is safe.
-template <typename Handler, typename... Args>
-void Raise(const Handler& handler, Args&&... args) {
-    Handler copy = handler;
-    if (copy) copy(std::forward<Args>(args)...);
-}
-
-}  // namespace
-
 void ScriptedRewardedAd::Loaded() {
     loaded_ = true;
-    Raise(events.onAdLoaded);
+    RaiseAdEvent(events.onAdLoaded);
 }
 
 void ScriptedRewardedAd::FailToLoad(const std::string& error) {
     loaded_ = false;
-    Raise(events.onAdFailedToLoad, error);
+    RaiseAdEvent(events.onAdFailedToLoad, error);
 }
 
 void ScriptedRewardedAd::Opening() {
-    Raise(events.onAdOpening);
+    RaiseAdEvent(events.onAdOpening);
 }
 
 void ScriptedRewardedAd::FailToShow(const std::string& error) {
-    Raise(events.onAdFailedToShow, error);
+    RaiseAdEvent(events.onAdFailedToShow, error);
 }
 
 void ScriptedRewardedAd::Earn() {
-    Raise(events.onUserEarnedReward);
+    RaiseAdEvent(events.onUserEarnedReward);
 }
 
 void ScriptedRewardedAd::Close() {
     loaded_ = false;  // a video is shown once
-    Raise(events.onAdClosed);
+    RaiseAdEvent(events.onAdClosed);
 }
 
 std::shared_ptr<RewardedAd> ScriptedRewardedAds::CreateRewardedAd(const std::string& adUnitId) {

@@ -9,17 +9,11 @@ namespace ravenmark {
 
 namespace {
 
-template <typename Handler, typename... Args>
-void Raise(const Handler& handler, Args&&... args) {
-    Handler copy = handler;
-    if (copy) copy(std::forward<Args>(args)...);
-}
-
 Routine LoadAfter(SimulatedRewardedAd* ad, double seconds, bool* loading, bool* loaded) {
     co_await WaitForSecondsRealtime(seconds);
     *loading = false;
     *loaded = true;
-    Raise(ad->events.onAdLoaded);
+    RaiseAdEvent(ad->events.onAdLoaded);
 }
 
 }  // namespace
@@ -32,7 +26,7 @@ void SimulatedRewardedAd::Load(const AdRequest&) {
     if (loading_ || loaded_) return;
     Scheduler* scheduler = Scheduler::Current();
     if (!scheduler) {
-        Raise(events.onAdFailedToLoad, std::string("no scheduler"));
+        RaiseAdEvent(events.onAdFailedToLoad, std::string("no scheduler"));
         return;
     }
     loading_ = true;
@@ -42,21 +36,21 @@ void SimulatedRewardedAd::Load(const AdRequest&) {
 void SimulatedRewardedAd::Show() {
     Scheduler* scheduler = Scheduler::Current();
     if (!loaded_ || showing_ || !scheduler) {
-        Raise(events.onAdFailedToShow, std::string("the video is not loaded"));
+        RaiseAdEvent(events.onAdFailedToShow, std::string("the video is not loaded"));
         return;
     }
     loaded_ = false;  // a video is shown once
     showing_ = true;
     earned_ = false;
     secondsLeft_ = timing_.countdownSeconds;
-    Raise(events.onAdOpening);
+    RaiseAdEvent(events.onAdOpening);
     scheduler->Start(this, [](SimulatedRewardedAd* ad) -> Routine {
         while (ad->secondsLeft_ > 0) {
             co_await WaitForSecondsRealtime(1.0);
             --ad->secondsLeft_;
         }
         ad->earned_ = true;
-        Raise(ad->events.onUserEarnedReward);
+        RaiseAdEvent(ad->events.onUserEarnedReward);
     }(this));
 }
 
@@ -65,7 +59,7 @@ void SimulatedRewardedAd::Close() {
     if (Scheduler* scheduler = Scheduler::Current()) scheduler->StopAll(this);
     loading_ = false;
     showing_ = false;
-    Raise(events.onAdClosed);
+    RaiseAdEvent(events.onAdClosed);
 }
 
 std::shared_ptr<RewardedAd> SimulatedRewardedAds::CreateRewardedAd(const std::string& adUnitId) {

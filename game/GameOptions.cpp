@@ -18,11 +18,14 @@ const char* GameUsage() {
            "                           <frame> drag <x> <y> <dx> <dy>\n"
            "                           <frame> wheel <x> <y> <notches>\n"
            "                           <frame> key escape|back|f11|<letter>\n"
+           "                           <frame> shot <file.png>      write this frame, log its texts\n"
+           "                           <frame> wait <text>          hold until a text on screen has it\n"
            "  --battle MODE:STAGE    open straight into that battle with the current deck (MODE: Adventure,\n"
            "                         MiddleEarth, Boss, Dungeon, SpiritEarth, Devildom; STAGE from 1)\n"
            "  --bench                run a busy battlefield (12 combatants and their effects) offscreen\n"
            "                         and print the frame times; with --screenshot, keep its last frame\n"
            "  --font FILE            the font for every text (default: Noto Sans CJK from the system)\n"
+           "  --debug                show the start-up time and frame read-out in the bottom-left corner\n"
            "  --help                 this text\n";
 }
 
@@ -44,6 +47,8 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& 
             o.headless = true;
         } else if (arg == "--bench") {
             o.bench = true;
+        } else if (arg == "--debug") {
+            o.debug = true;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (arg == "--input") {

@@ -78,6 +78,7 @@ int RunDesktop(const GameOptions& options) {
         }
         InstallGameWiring();
         ReportStartup(engine, std::cout);
+        MainSystem::showDebugText = options.debug;
         BuildGameScene(engine);
         if (!options.battle.empty()) {
             std::string error;

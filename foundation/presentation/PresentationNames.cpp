@@ -25,4 +25,15 @@ std::string LootScrollTypeName(LootScrollType lootScrollType) {
     return NameAt(names, static_cast<int>(lootScrollType));
 }
 
+std::string GradeTypeName(GradeType gradeType) {
+    static constexpr std::array<const char*, 5> names = {"B", "A", "S", "SS", "SSS"};
+    return NameAt(names, static_cast<int>(gradeType));
+}
+
+std::string BattlePositionTypeName(BattlePositionType battlePositionType) {
+    static constexpr std::array<const char*, 6> names = {"Dealer", "Debuffer", "Supporter",
+                                                         "Tanker", "Multi",    "All"};
+    return NameAt(names, static_cast<int>(battlePositionType));
+}
+
 }  // namespace ravenmark

@@ -4,7 +4,9 @@
 #include "game/startup/DataTableWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
+#include "game/startup/ScreenWiring.h"
 #include "platform/UiElements.h"
+#include "screens/battle/BattleResultView.h"
 
 namespace ravenmark {
 
@@ -13,21 +15,25 @@ void InstallGameWiring() {
     InstallDataTableWiring();
     InstallPlayerDataWiring();
     InstallBattleWiring();
+    InstallScreenWiring();
     // The tables, databases and screens register here as they are built.
 }
 
 MainSystem* BuildGameScene(Engine& engine) {
     Scene& scene = engine.scene();
     scene.CreateObject("Main Camera")->AddComponent<Camera>();
+    // The services first: the screens built below take their icons and colours from them.
+    GameObject* system = scene.CreateObject("System");
+    BuildPresentationSystems(system);
+    BuildPlayerSystems(system);
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectLayout>()->Stretch();
     // The loading screen must exist before the start-up driver wakes: it opens it at once.
     BuildInterfaceViews(canvas);
     BuildBattleSystems(engine, canvas);
-    GameObject* system = scene.CreateObject("System");
-    BuildPresentationSystems(system);
-    BuildPlayerSystems(system);
+    BuildProgressionScreens(canvas, BattleResultView::Inst());
+    RaiseInterfaceViews(canvas);
     return system->AddComponent<MainSystem>();
 }
 

@@ -4,6 +4,11 @@
 //   <frame> drag <x> <y> <dx> <dy>  press at x, y, move by dx, dy over a few frames, release
 //   <frame> wheel <x> <y> <notches> turn the wheel over x, y (positive: away from the player)
 //   <frame> key <name>              press and release a key: escape, back, f11, or a letter
+//   <frame> shot <file>             after the frame is drawn, write it to <file> (PNG) and log
+//                                   every text on screen as "name=text"
+//   <frame> wait <text>             hold the script until a text on screen contains <text>;
+//                                   the events after it move later by the frames waited, and
+//                                   those frames run without being drawn
 // Frames count from 1, the first frame the program runs. '#' starts a comment.
 #include <string>
 #include <vector>
@@ -11,11 +16,11 @@
 namespace ravenmark {
 
 struct InputEvent {
-    enum class Kind { Click, Drag, Wheel, Key };
+    enum class Kind { Click, Drag, Wheel, Key, Shot, Wait };
     int frame = 0;
     Kind kind = Kind::Click;
     float x = 0, y = 0, dx = 0, dy = 0;
-    std::string key;
+    std::string key;  // a key name, a shot's file or the text waited for
 };
 
 struct InputScript {

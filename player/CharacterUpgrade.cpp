@@ -1,7 +1,6 @@
 #include "player/CharacterUpgrade.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
@@ -20,13 +19,6 @@ GradeType GradeOf(const Character& character) {
 }
 
 }  // namespace
-
-float CalculateSacrificePercent(GradeType target, const std::vector<GradeType>& sacrifices) {
-    float percent = 0.0f;
-    for (GradeType sacrifice : sacrifices)
-        percent += 100.0f * std::pow(0.5f, static_cast<float>(ToInt(target) - ToInt(sacrifice)));
-    return std::min(percent, 100.0f);
-}
 
 bool IsUpgradeSacrificeCandidate(const Character& target, const Character& candidate) {
     return candidate.uid != target.uid && ToInt(GradeOf(candidate)) <= ToInt(GradeOf(target)) &&

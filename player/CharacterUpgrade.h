@@ -11,12 +11,10 @@
 
 #include "foundation/Enums.h"
 #include "player/ActionResult.h"
+#include "player/SacrificeRate.h"
 #include "player/UserCharacterDatabase.h"
 
 namespace ravenmark {
-
-// Each sacrifice d grades below the target adds 100 x 0.5^d percent; the sum is capped at 100.
-float CalculateSacrificePercent(GradeType target, const std::vector<GradeType>& sacrifices);
 
 // Whether the list offers `candidate` as upgrade material for `target`: not
 // the target itself, not of a higher grade, neither locked nor placed.

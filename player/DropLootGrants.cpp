@@ -1,11 +1,9 @@
-// The player's databases as the place loot goes. A new character or piece is
-// told with its record through GrantNotice, as every other grant of one is.
+// The player's databases as the place loot goes. A new character, piece, item
+// or relic is told with its record through GrantNotice, as every other grant of one is.
 #include "player/DropLootGrants.h"
 
 #include "player/GrantNotice.h"
-#include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
-#include "player/UserInventoryDatabase.h"
 
 namespace ravenmark {
 namespace {
@@ -18,10 +16,10 @@ class PlayerDatabasesInventory final : public LootInventory {
     void AddScroll(LootScrollType type, int32_t count) override {
         UserInfoDatabase::Inst().AddScrollCount(type, count);
     }
-    void AddItem(int idx, int32_t count) override { UserInventoryDatabase::Inst().AddItem(idx, count); }
+    void AddItem(int idx, int32_t count) override { GrantItem(idx, count); }
     void AddCharacter(int idx) override { GrantCharacter(idx); }
     void AddEquipment(int idx) override { GrantEquipment(idx); }
-    void AddRelic(int idx, int32_t count) override { UserInventoryDatabase::Inst().AddRelic(idx, count); }
+    void AddRelic(int idx, int32_t count) override { GrantRelic(idx, count); }
 };
 
 }  // namespace

@@ -135,7 +135,7 @@ void GoogleServiceSystem::OnLoaded(const std::vector<uint8_t>& payload) {
         for (const auto& database : loaded)
             if (!info) info = dynamic_cast<UserInfoDatabase*>(database.get());
         if (!info) throw StoredDataError("cloud list holds no UserInfoDatabase");
-    } catch (const StoredDataError& error) {
+    } catch (const std::exception& error) {  // bad data, or memory run out reading it
         Log(std::string("cloud load: ") + error.what());
         Tell(CloudLoadFailedMessage);
         return Complete(false);

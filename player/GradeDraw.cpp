@@ -45,6 +45,8 @@ std::vector<int32_t> LotPool(GameDataType gameDataType, GradeType gradeType) {
             return IdxsOfGrade(CharacterDatabaseStaticJson::Inst().characters, gradeType);
         case GameDataType::Equipment:
             return IdxsOfGrade(ItemDatabaseResoucesLoad::Inst().equipments, gradeType);
+        case GameDataType::Item:
+            return IdxsOfGrade(ItemDatabaseResoucesLoad::Inst().items, gradeType);
         default:
             return {};
     }

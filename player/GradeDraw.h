@@ -23,7 +23,7 @@ int GetRandomGrade(const std::vector<float>& percents, RandomSource& random);
 std::array<double, kGradeCount> GradeChances(const std::vector<float>& percents);
 
 // The idxs of that grade, in table order: characters for Character, equipment
-// pieces for Equipment, nothing for any other kind.
+// pieces for Equipment, items for Item, nothing for any other kind.
 std::vector<int32_t> LotPool(GameDataType gameDataType, GradeType gradeType);
 
 // One entry of the pool: a random integer in [0, count) picks it. The pool must not be empty.

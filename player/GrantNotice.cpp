@@ -14,4 +14,16 @@ UserInventoryDatabase::UserEquipmentData& GrantEquipment(int32_t idx) {
     return piece;
 }
 
+UserInventoryDatabase::UserItemData& GrantItem(int32_t idx, int32_t count) {
+    auto& stack = UserInventoryDatabase::Inst().AddItem(idx, count);
+    ItemGrantNotice::Raise(stack);
+    return stack;
+}
+
+UserInventoryDatabase::UserRelicData& GrantRelic(int32_t idx, int32_t count) {
+    auto& relic = UserInventoryDatabase::Inst().AddRelic(idx, count);
+    RelicGrantNotice::Raise(relic);
+    return relic;
+}
+
 }  // namespace ravenmark

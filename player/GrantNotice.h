@@ -1,6 +1,7 @@
 #pragma once
-// Told when a character or an equipment piece joins the player's records,
-// whatever granted it (a stage drop, a shop pack, a lot), with the new record,
+// Told when a character, an equipment piece, an item or a relic joins the
+// player's records, whatever granted it (a stage drop, a shop pack, a lot),
+// with the new or grown record,
 // so the screens that list those records add it. The screens subscribe; this
 // layer never knows them.
 #include <functional>
@@ -50,10 +51,16 @@ class GrantNotice {
 
 using CharacterGrantNotice = GrantNotice<UserCharacterDatabase::UserCharacterData>;
 using EquipmentGrantNotice = GrantNotice<UserInventoryDatabase::UserEquipmentData>;
+using ItemGrantNotice = GrantNotice<UserInventoryDatabase::UserItemData>;
+using RelicGrantNotice = GrantNotice<UserInventoryDatabase::UserRelicData>;
 
 // A new character of that idx in the roster (AddNewCharacter), then the notice.
 UserCharacterDatabase::UserCharacterData& GrantCharacter(int32_t idx);
 // A new equipment piece of that idx in the inventory (AddEquipment), then the notice.
 UserInventoryDatabase::UserEquipmentData& GrantEquipment(int32_t idx);
+// `count` more of the item (AddItem), then the notice with its stack.
+UserInventoryDatabase::UserItemData& GrantItem(int32_t idx, int32_t count);
+// `count` more copies of the relic (AddRelic), then the notice with its entry.
+UserInventoryDatabase::UserRelicData& GrantRelic(int32_t idx, int32_t count);
 
 }  // namespace ravenmark

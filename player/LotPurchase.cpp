@@ -1,12 +1,12 @@
 #include "player/LotPurchase.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "platform/Engine.h"
 #include "player/GradeDraw.h"
 #include "player/GrantNotice.h"
+#include "player/LotPrice.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
@@ -18,30 +18,6 @@ bool IsMultiLot(const LotData& lot, int32_t count) {
     return lot.multiLotGuaranteedGrade >= 0 && count != 1;
 }
 
-// amount x count, or the largest amount when that does not fit in 64 bits: never payable.
-int64_t PriceOf(int64_t amount, int32_t count) {
-    if (amount > 0 && amount > std::numeric_limits<int64_t>::max() / count)
-        return std::numeric_limits<int64_t>::max();
-    return amount * count;
-}
-
-bool CanPay(const LotData& lot, int32_t count) {
-    const UserInfoDatabase& info = UserInfoDatabase::Inst();
-    for (const LotMoneyPrice& price : lot.moneyPrices)
-        if (info.GetMoneyPoint(price.moneyType) < PriceOf(price.amount, count)) return false;
-    for (const LotScrollPrice& price : lot.scrollPrices)
-        if (info.GetScrollPoint(price.scrollType) < PriceOf(price.amount, count)) return false;
-    return true;
-}
-
-void Pay(const LotData& lot, int32_t count) {
-    UserInfoDatabase& info = UserInfoDatabase::Inst();
-    for (const LotMoneyPrice& price : lot.moneyPrices)
-        info.UseMoneyPoint(price.moneyType, PriceOf(price.amount, count));
-    for (const LotScrollPrice& price : lot.scrollPrices)
-        info.UseScrollPoint(price.scrollType, PriceOf(price.amount, count));
-}
-
 bool StorageFull(GameDataType kind) {
     if (kind == GameDataType::Equipment)
         return UserInventoryDatabase::Inst().equipments.size() >=
@@ -50,9 +26,24 @@ bool StorageFull(GameDataType kind) {
            static_cast<size_t>(UserCharacterDatabase::Max_Character_Stored_Count);
 }
 
-// Every grade a draw of this purchase can give has at least one entry. The
-// content checker reports a gap; the game refuses the lot rather than spend on nothing.
-bool PoolsCover(const LotData& lot, int32_t count) {
+DropLootRef Win(GameDataType kind, int32_t idx) {
+    DropLootRef record;
+    if (kind == GameDataType::Equipment) {
+        GrantEquipment(idx);
+        record = std::make_shared<EquipmentDropLootData>();
+    } else {
+        GrantCharacter(idx);
+        record = std::make_shared<CharacterDropLootData>();
+    }
+    record->idx = idx;
+    record->count = 1;
+    record->dropPercentage = 100.0f;
+    return record;
+}
+
+}  // namespace
+
+bool LotPoolsCover(const LotData& lot, int32_t count) {
     std::array<bool, kGradeCount> needed{};
     auto fail = [&](const std::string& why) {
         Engine::Current().log().Write(lot.lotName + ": " + why);
@@ -78,23 +69,6 @@ bool PoolsCover(const LotData& lot, int32_t count) {
     return true;
 }
 
-DropLootRef Win(GameDataType kind, int32_t idx) {
-    DropLootRef record;
-    if (kind == GameDataType::Equipment) {
-        GrantEquipment(idx);
-        record = std::make_shared<EquipmentDropLootData>();
-    } else {
-        GrantCharacter(idx);
-        record = std::make_shared<CharacterDropLootData>();
-    }
-    record->idx = idx;
-    record->count = 1;
-    record->dropPercentage = 100.0f;
-    return record;
-}
-
-}  // namespace
-
 const std::vector<float>* LotDrawTable(const LotData& lot, int32_t count, int32_t drawIndex) {
     const LotDatabaseStaticJson& lots = LotDatabaseStaticJson::Inst();
     if (!IsMultiLot(lot, count)) return lots.FindGradePercents(lot.gradePercents);
@@ -106,10 +80,11 @@ LotResult BuyLot(const LotData& lot, int32_t count, RandomSource& random) {
     if (count < 1) return {ActionResult::Ignored(), {}};
     if (StorageFull(lot.gameDataType))
         return {ActionResult::Refused("공간이 가득차서 더 이상 획득할 수 없습니다.\n공간을 비워주세요."), {}};
-    if (!CanPay(lot, count)) return {ActionResult::Refused("재료가 부족하여 구매할 수 없습니다."), {}};
-    if (!PoolsCover(lot, count)) return {ActionResult::Refused("지금은 뽑을 수 있는 대상이 없습니다."), {}};
+    if (!CanPayLot(lot, count)) return {ActionResult::Refused("재료가 부족하여 구매할 수 없습니다."), {}};
+    if (!LotPoolsCover(lot, count))
+        return {ActionResult::Refused("지금은 뽑을 수 있는 대상이 없습니다."), {}};
 
-    Pay(lot, count);
+    PayLot(lot, count);
     LotResult result;
     for (int32_t draw = 0; draw < count; ++draw) {
         const std::vector<float>* table = LotDrawTable(lot, count, draw);

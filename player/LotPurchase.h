@@ -36,6 +36,10 @@ struct LotResult {
 // 5. The player info is saved, then the roster or the inventory.
 LotResult BuyLot(const LotData& lot, int32_t count, RandomSource& random);
 
+// Every grade a draw of this purchase can give has at least one entry. The
+// content checker reports a gap; the game refuses the lot rather than spend on nothing.
+bool LotPoolsCover(const LotData& lot, int32_t count);
+
 // The grade table of the lot's draw number `drawIndex` (from 0) in a purchase
 // of `count`, or null for a draw that takes the guaranteed grade.
 const std::vector<float>* LotDrawTable(const LotData& lot, int32_t count, int32_t drawIndex);

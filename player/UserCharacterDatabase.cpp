@@ -49,7 +49,7 @@ bool UserCharacterDatabase::UserCharacterData::CheckIsEquipedEquipments() const 
 }
 
 UserCharacterDatabase::UserCharacterDatabase()
-    : placedCharacterDecks(DeckCount, std::vector<std::string>(DeckSlotCount)) {
+    : placedCharacterDecks(DeckCount, std::vector<NullableString>(DeckSlotCount)) {
     for (int32_t idx : {4, 16, 2})
         AddNewCharacter(idx);
     int32_t slot = 0;
@@ -94,12 +94,12 @@ std::string UserCharacterDatabase::CreateNewUID() const {
     }
 }
 
-std::vector<std::string>* UserCharacterDatabase::Deck(int32_t deckNum) {
+std::vector<NullableString>* UserCharacterDatabase::Deck(int32_t deckNum) {
     if (deckNum < 0 || deckNum >= static_cast<int32_t>(placedCharacterDecks.size())) return nullptr;
     return &placedCharacterDecks[deckNum];
 }
 
-const std::vector<std::string>* UserCharacterDatabase::Deck(int32_t deckNum) const {
+const std::vector<NullableString>* UserCharacterDatabase::Deck(int32_t deckNum) const {
     return const_cast<UserCharacterDatabase*>(this)->Deck(deckNum);
 }
 
@@ -114,14 +114,14 @@ int32_t UserCharacterDatabase::GetDeckPlaceCharacterCount(int32_t deckNum) const
         std::count_if(deck->begin(), deck->end(), [](const auto& uid) { return !uid.empty(); }));
 }
 
-std::vector<std::string>& UserCharacterDatabase::GetDeckCharacterUids(BattleModeType battleModeType) {
+std::vector<NullableString>& UserCharacterDatabase::GetDeckCharacterUids(BattleModeType battleModeType) {
     return placedCharacterDecks.at(UserBattleModeDatabase::Inst().GetSelectedDeckNum(battleModeType));
 }
 
 std::map<int32_t, UserCharacterDatabase::UserCharacterData*> UserCharacterDatabase::GetCurPlacedCharacters(
     BattleModeType battleModeType) {
     std::map<int32_t, UserCharacterData*> placed;
-    const std::vector<std::string>& deck = GetDeckCharacterUids(battleModeType);
+    const std::vector<NullableString>& deck = GetDeckCharacterUids(battleModeType);
     for (size_t slot = 0; slot < deck.size(); ++slot)
         placed[static_cast<int32_t>(slot)] = deck[slot].empty() ? nullptr : FindCharacterData(deck[slot]);
     return placed;
@@ -152,8 +152,8 @@ bool UserCharacterDatabase::CheckPlacableCharacter(int32_t deckNum, int32_t slot
 }
 
 void UserCharacterDatabase::PlacementCharacter(int32_t deckNum, int32_t slotNum, const std::string& uid) {
-    std::vector<std::string>& deck = placedCharacterDecks.at(deckNum);
-    std::string& target = deck.at(slotNum);
+    std::vector<NullableString>& deck = placedCharacterDecks.at(deckNum);
+    NullableString& target = deck.at(slotNum);
     auto current = std::find(deck.begin(), deck.end(), uid);
     if (current != deck.end()) *current = target;
     target = uid;
@@ -164,7 +164,7 @@ void UserCharacterDatabase::UnplacementCharacter(int32_t deckNum, int32_t slotNu
 }
 
 void UserCharacterDatabase::UnplacementCharacterAutoFindSlotNum(int32_t deckNum, const std::string& uid) {
-    std::vector<std::string>& deck = placedCharacterDecks.at(deckNum);
+    std::vector<NullableString>& deck = placedCharacterDecks.at(deckNum);
     for (size_t slot = deck.size(); slot-- > 0;) {
         if (deck[slot] == uid) {
             deck[slot].clear();

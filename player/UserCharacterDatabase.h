@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Enums.h"
+#include "player/NullableString.h"
 #include "player/OrderedMap.h"
 #include "player/UserDatabase.h"
 
@@ -42,7 +43,8 @@ class UserCharacterDatabase final : public UserDatabase<UserCharacterDatabase> {
 
     // Stored fields, in their stored order. Roster entries stay in place as others come and go.
     std::list<UserCharacterData> characters;
-    std::vector<std::vector<std::string>> placedCharacterDecks;  // uid per slot, "" for empty
+    // Deck slot -> uid of the placed character, or the empty text (null where another writer left it).
+    std::vector<std::vector<NullableString>> placedCharacterDecks;
 
     // First run: characters 4, 16 and 2, standing in deck 0 slots 0 to 2.
     UserCharacterDatabase();
@@ -60,7 +62,7 @@ class UserCharacterDatabase final : public UserDatabase<UserCharacterDatabase> {
     // Decks.
     bool IsEmptyDeck(int32_t deckNum) const;
     int32_t GetDeckPlaceCharacterCount(int32_t deckNum) const;
-    std::vector<std::string>& GetDeckCharacterUids(BattleModeType battleModeType);
+    std::vector<NullableString>& GetDeckCharacterUids(BattleModeType battleModeType);
     // Slot -> the placed character, or null for an empty slot or a uid no longer in the roster.
     std::map<int32_t, UserCharacterData*> GetCurPlacedCharacters(BattleModeType battleModeType);
     bool IsPlacedCharacterByDeck(const std::string& uid, int32_t deckNum) const;
@@ -81,8 +83,8 @@ class UserCharacterDatabase final : public UserDatabase<UserCharacterDatabase> {
     friend bool operator==(const UserCharacterDatabase&, const UserCharacterDatabase&) = default;
 
   private:
-    std::vector<std::string>* Deck(int32_t deckNum);
-    const std::vector<std::string>* Deck(int32_t deckNum) const;
+    std::vector<NullableString>* Deck(int32_t deckNum);
+    const std::vector<NullableString>* Deck(int32_t deckNum) const;
 };
 
 }  // namespace ravenmark

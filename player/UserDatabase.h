@@ -3,6 +3,9 @@
 // UserDatabase<T>, names its key in T::ClassName and has a DatabaseCodec<T>.
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,13 +34,21 @@ class UserDatabase : public UserDataBase {
         Preferences& preferences = Engine::Current().preferences();
         const std::string key = T::ClassName;
         std::unique_ptr<T> loaded;
-        const std::optional<std::string> stored = preferences.GetString(key);
+        std::optional<std::string> stored = preferences.GetString(key);
         if (stored && !stored->empty()) {
+            // Whatever stops the reading (malformed data, or memory running out on a value that
+            // expands too far) leaves the text unread: it is kept aside like any unreadable data.
+            std::string error;
             try {
                 loaded = DatabaseCodec<T>::Decode(*stored);
-            } catch (const StoredDataError& error) {
-                SetAsideUnreadable(key, *stored, error.what());
+            } catch (const StoredDataError& e) {
+                error = e.what();
+            } catch (const std::bad_alloc&) {
+                error = "reading it ran out of memory";
+            } catch (const std::exception& e) {
+                error = std::string("reading it failed: ") + e.what();
             }
+            if (!loaded) SetAsideUnreadable(key, std::move(*stored), error);
         }
         const bool fresh = !loaded;
         if (fresh) loaded = std::make_unique<T>();
@@ -87,13 +98,12 @@ class UserDatabase : public UserDataBase {
     }
     // The unreadable text is never overwritten: it moves to a backup key that no other backup
     // uses, and the player is told.
-    static void SetAsideUnreadable(const std::string& key, const std::string& text,
-                                   const std::string& error) {
+    static void SetAsideUnreadable(const std::string& key, std::string text, const std::string& error) {
         Engine& engine = Engine::Current();
         std::string backupKey = key + ".unreadable";
         for (int n = 2; engine.preferences().HasKey(backupKey); ++n)
             backupKey = key + ".unreadable." + std::to_string(n);
-        engine.preferences().SetString(backupKey, text);
+        engine.preferences().SetString(backupKey, std::move(text));
         engine.log().Write(key + ": stored data unreadable (" + error + "); kept under " + backupKey +
                            ", starting from defaults");
         UnreadableDataNotice::Raise({key, backupKey, error});

@@ -7,6 +7,7 @@
 #include "foundation/Enums.h"
 #include "platform/DateTime.h"
 #include "platform/SystemLanguage.h"
+#include "player/NullableString.h"
 #include "player/OrderedMap.h"
 #include "player/UserDatabase.h"
 
@@ -39,7 +40,7 @@ class UserInfoDatabase final : public UserDatabase<UserInfoDatabase> {
     SystemLanguage language = SystemLanguage::Korean;
     bool autoSave = true;
     DateTime cloudLoadCoolTime;
-    std::vector<std::string> purchasedShopItem;
+    std::vector<NullableString> purchasedShopItem;
     // Lists keep their entries in place, so a MissionInfo& stays valid as others are added.
     OrderedMap<MissionType, std::list<MissionInfo>> missionList;
 

@@ -5,6 +5,11 @@ if(TARGET ravenmark-save)
            COMMAND ravenmark-save decode UserInfoDatabase ${golden}/UserInfoDatabase-populated.b64)
   set_tests_properties(ravenmark_save_decode PROPERTIES
                        PASS_REGULAR_EXPRESSION "\"ticks\": 638766615671234567")
+  # The other runtime's roster has a null deck slot: it stays null in the JSON.
+  add_test(NAME ravenmark_save_decode_null_slot
+           COMMAND ravenmark-save decode UserCharacterDatabase ${golden}/UserCharacterDatabase-populated.b64)
+  set_tests_properties(ravenmark_save_decode_null_slot PROPERTIES
+                       PASS_REGULAR_EXPRESSION "\\[\n +null,\n +\"\",")
   add_test(NAME ravenmark_save_decode_cloud COMMAND ravenmark-save decode cloud ${golden}/cloud-populated.b64)
   set_tests_properties(ravenmark_save_decode_cloud PROPERTIES PASS_REGULAR_EXPRESSION "\"\\$type\": \"UserBattleModeDatabase\"")
   add_test(NAME ravenmark_save_round_trip

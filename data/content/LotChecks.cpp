@@ -48,12 +48,19 @@ std::set<int> GradesPresent(const std::vector<FromFile<T>>& records) {
 void CheckLot(const std::string& file, const std::string& at, const LotData& lot,
               const LotDatabaseStaticJson& table, const CheckedContent& c, ContentProblems& problems) {
     std::set<int> needed;
+    // A relic lot draws among every relic, with no grade.
+    const bool relic = lot.gameDataType == GameDataType::Relic;
+    if (relic && !lot.gradePercents.empty())
+        problems.push_back({file, at + ".gradePercents", "a relic lot draws no grade: leave it out"});
     auto tableNamed = [&](const std::string& field, const std::string& name) -> const std::vector<float>* {
         const std::vector<float>* found = table.FindGradePercents(name);
         if (!found) problems.push_back({file, at + "." + field, "no grade table named \"" + name + "\""});
         return found;
     };
-    if (const auto* percents = tableNamed("gradePercents", lot.gradePercents)) needed = GradesOf(*percents);
+    if (!relic) {
+        if (const auto* percents = tableNamed("gradePercents", lot.gradePercents))
+            needed = GradesOf(*percents);
+    }
     if (lot.multiLotGuaranteedGrade >= kGrades || lot.multiLotGuaranteedGrade < -1) {
         problems.push_back({file, at + ".multiLotGuaranteedGrade", "a grade value 0 to 4, or -1 for none"});
     } else if (lot.multiLotGuaranteedGrade >= 0) {
@@ -76,13 +83,17 @@ void CheckLot(const std::string& file, const std::string& at, const LotData& lot
         if (lot.scrollPrices[i].amount < 0)
             problems.push_back(
                 {file, at + ".scrollPrices[" + std::to_string(i) + "].amount", "a price is 0 or more"});
-    const bool equipment = lot.gameDataType == GameDataType::Equipment;
-    const std::set<int> present = equipment ? GradesPresent(c.equipments) : GradesPresent(c.characters);
+    const char* kind = lot.gameDataType == GameDataType::Equipment ? "equipment"
+                       : lot.gameDataType == GameDataType::Item    ? "item"
+                                                                   : "character";
+    const std::set<int> present = lot.gameDataType == GameDataType::Equipment ? GradesPresent(c.equipments)
+                                  : lot.gameDataType == GameDataType::Item    ? GradesPresent(c.items)
+                                                                              : GradesPresent(c.characters);
     for (int grade : needed)
         if (!present.count(grade))
             problems.push_back({file, at,
                                 std::string("the lot can give grade value ") + std::to_string(grade) +
-                                    " but no " + (equipment ? "equipment" : "character") + " has it"});
+                                    " but no " + kind + " has it"});
 }
 
 void CheckLots(const Resources& resources, const CheckedContent& c, ContentProblems& problems) {
@@ -93,8 +104,9 @@ void CheckLots(const Resources& resources, const CheckedContent& c, ContentProbl
     }
     const TextResource resource = resources.LoadText(path);
     const auto table = ReadRecordText<LotDatabaseStaticJson>(resource, ReadMode::Check, problems);
-    for (const char* name : {"normalLotGradePercents", "rareLotGradePercents", "legendLotGradePercents",
-                             "legendEquipmentLotGradePercents"})
+    for (const char* name :
+         {"normalLotGradePercents", "rareLotGradePercents", "legendLotGradePercents",
+          "legendEquipmentLotGradePercents", "normalItemLotGradePercents", "rareItemLotGradePercents"})
         CheckGradeTable(resource.file, name, *table.FindGradePercents(name), problems);
     std::set<std::string> names;
     for (size_t i = 0; i < table.lots.size(); ++i) {

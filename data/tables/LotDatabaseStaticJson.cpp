@@ -33,8 +33,8 @@ const Schema<LotData>& SchemaOf<LotData>() {
         Schema<L>()
             .Add("lotName", &L::lotName)
             .Add("displayName", &L::displayName)
-            .Enum("gameDataType", &L::gameDataType, GameDataType::Character, GameDataType::Equipment,
-                  "GameDataType (1 Character, 2 Equipment)")
+            .Enum("gameDataType", &L::gameDataType, GameDataType::Character, GameDataType::Item,
+                  "GameDataType (1 Character, 2 Equipment, 3 Relic, 4 Item)")
             .Add("page", &L::page)
             .Add("buttonCounts", &L::buttonCounts)
             .Add("moneyPrices", &L::moneyPrices)
@@ -54,6 +54,8 @@ const Schema<LotDatabaseStaticJson>& SchemaOf<LotDatabaseStaticJson>() {
             .Add("rareLotGradePercents", &T::rareLotGradePercents)
             .Add("legendLotGradePercents", &T::legendLotGradePercents)
             .Add("legendEquipmentLotGradePercents", &T::legendEquipmentLotGradePercents)
+            .Add("normalItemLotGradePercents", &T::normalItemLotGradePercents)
+            .Add("rareItemLotGradePercents", &T::rareItemLotGradePercents)
             .Add("lots", &T::lots);
     return schema;
 }
@@ -80,6 +82,8 @@ const std::vector<float>* LotDatabaseStaticJson::FindGradePercents(const std::st
     if (name == "rareLotGradePercents") return &rareLotGradePercents;
     if (name == "legendLotGradePercents") return &legendLotGradePercents;
     if (name == "legendEquipmentLotGradePercents") return &legendEquipmentLotGradePercents;
+    if (name == "normalItemLotGradePercents") return &normalItemLotGradePercents;
+    if (name == "rareItemLotGradePercents") return &rareItemLotGradePercents;
     return nullptr;
 }
 

@@ -30,7 +30,7 @@ struct LotScrollPrice {
 struct LotData {
     std::string lotName;                                  // "RareCharacterLotByStone"
     std::string displayName;                              // localization key of the lot's title
-    GameDataType gameDataType = GameDataType::Character;  // what it adds: Character or Equipment
+    GameDataType gameDataType = GameDataType::Character;  // what it adds: Character, Equipment, Relic or Item
     int32_t page = 1;                                     // page of its screen's lot panel, from 1
     std::vector<int32_t> buttonCounts{1};                 // lots bought by each of its buttons
     std::vector<LotMoneyPrice> moneyPrices;               // tested and spent in this order
@@ -51,6 +51,8 @@ class LotDatabaseStaticJson : public SimpleStaticClass<LotDatabaseStaticJson> {
     std::vector<float> rareLotGradePercents;
     std::vector<float> legendLotGradePercents;
     std::vector<float> legendEquipmentLotGradePercents;
+    std::vector<float> normalItemLotGradePercents;
+    std::vector<float> rareItemLotGradePercents;
     std::vector<LotData> lots;
 
     // Throws ContentFileError or ResourceError naming the file; the old lots stay if it cannot read.

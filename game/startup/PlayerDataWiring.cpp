@@ -2,6 +2,7 @@
 
 #include "foundation/DataBaseRoot.h"
 #include "game/startup/MainSystem.h"
+#include "player/DatabaseLinks.h"
 #include "player/GoogleServiceSystem.h"
 #include "player/UnreadableDataNotice.h"
 #include "player/UserBattleModeDatabase.h"
@@ -24,6 +25,7 @@ void InstallPlayerDataWiring() {
     DataBaseRoot::userDataLoaders.push_back([] { UserInventoryDatabase::Load(); });
     DataBaseRoot::userDataLoaders.push_back([] { UserCharacterDatabase::Load(); });
     DataBaseRoot::userDataLoaders.push_back([] { UserBattleModeDatabase::Load(); });
+    DataBaseRoot::userDataLoaders.push_back([] { ClearBrokenDatabaseLinks(); });
     MainSystem::Steps().initializeLogin = [] {
         if (GoogleServiceSystem* services = GoogleServiceSystem::Inst()) services->InitializeLogin();
     };

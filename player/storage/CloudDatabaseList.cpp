@@ -14,6 +14,10 @@
 namespace ravenmark {
 namespace {
 
+// The list holds the databases registered at start-up, one of each; a second load registers them
+// again, so a few more may stand in it.
+constexpr size_t kMaxCloudDatabases = 16;
+
 nrbf::WriteValue GraphOf(UserDataBase* database, GraphBuilder& builder) {
     if (auto* info = dynamic_cast<UserInfoDatabase*>(database))
         return nrbf::WriteValue::Ref(ToStoredGraph(*info, builder));
@@ -31,10 +35,13 @@ std::unique_ptr<UserDataBase> DatabaseOf(const GraphView& view, const nrbf::Valu
                                          const std::string& at) {
     const nrbf::Object& record = view.AnyClass(value, at);
     const std::string& name = record.ClassName();
-    if (name == UserInfoDatabase::ClassName) return UserInfoDatabaseFromGraph(view, record);
-    if (name == UserCharacterDatabase::ClassName) return UserCharacterDatabaseFromGraph(view, record);
-    if (name == UserInventoryDatabase::ClassName) return UserInventoryDatabaseFromGraph(view, record);
-    if (name == UserBattleModeDatabase::ClassName) return UserBattleModeDatabaseFromGraph(view, record);
+    if (NamesClass(name, UserInfoDatabase::ClassName)) return UserInfoDatabaseFromGraph(view, record);
+    if (NamesClass(name, UserCharacterDatabase::ClassName))
+        return UserCharacterDatabaseFromGraph(view, record);
+    if (NamesClass(name, UserInventoryDatabase::ClassName))
+        return UserInventoryDatabaseFromGraph(view, record);
+    if (NamesClass(name, UserBattleModeDatabase::ClassName))
+        return UserBattleModeDatabaseFromGraph(view, record);
     throw StoredDataError(at + ": " + name + " is not a player database");
 }
 
@@ -52,7 +59,7 @@ std::string EncodeCloudList(const std::vector<UserDataBase*>& databases) {
 std::vector<std::unique_ptr<UserDataBase>> DecodeCloudList(const std::string& base64) {
     const nrbf::Document document = nrbf::ReadDocument(Base64Decode(base64));
     const GraphView view(document);
-    const auto items = view.List(view.RootValue(), "cloud list");
+    const auto items = view.List(view.RootValue(), kMaxCloudDatabases, "cloud list");
     std::vector<std::unique_ptr<UserDataBase>> databases;
     for (size_t i = 0; i < items.size(); ++i)
         databases.push_back(DatabaseOf(view, items[i], GraphView::Index("cloud list", i)));

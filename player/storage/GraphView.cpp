@@ -10,6 +10,12 @@ using nrbf::Value;
 
 bool NamesClass(const std::string& stored, const std::string& expected) {
     if (stored == expected) return true;
+    if (expected.find('.') == std::string::npos) {
+        // A game class, written with whatever namespace its writer gave it.
+        const size_t dot = stored.rfind('.');
+        return dot != std::string::npos && stored.find('[') == std::string::npos &&
+               stored.compare(dot + 1, std::string::npos, expected) == 0;
+    }
     return stored.size() > expected.size() && stored.compare(0, expected.size(), expected) == 0 &&
            stored[expected.size()] == '[' && expected.find('`') != std::string::npos;
 }
@@ -73,11 +79,24 @@ DateTime GraphView::Date(const Value& value, const std::string& where) const {
     return time;
 }
 
-std::string GraphView::String(const Value& value, const std::string& where) const {
-    if (value.IsNull()) return "";
+const std::string& GraphView::Text(const Value& value, const std::string& where) const {
     const Object& object = document_.Resolve(value, where);
     if (object.kind != Object::Kind::String) throw StoredDataError(where + ": expected a string");
+    if (object.text.size() > limits_.maxTextBytes - textBytes_)
+        throw StoredDataError(where + ": the stored texts expand to more than " +
+                              std::to_string(limits_.maxTextBytes) + " bytes");
+    textBytes_ += object.text.size();
     return object.text;
+}
+
+std::string GraphView::String(const Value& value, const std::string& where) const {
+    if (value.IsNull()) return "";
+    return Text(value, where);
+}
+
+NullableString GraphView::NullableText(const Value& value, const std::string& where) const {
+    if (value.IsNull()) return NullableString::Null();
+    return Text(value, where);
 }
 
 int32_t GraphView::Enum(const Value& value, const std::string& enumName, const std::string& where) const {
@@ -86,57 +105,81 @@ int32_t GraphView::Enum(const Value& value, const std::string& enumName, const s
     return Int32(*Member(record, "value__", where), where + ".value__");
 }
 
-std::vector<Value> GraphView::ArrayElements(const Value& value, const std::string& where) const {
+void GraphView::CountElements(size_t count, size_t maxCount, const std::string& where) const {
+    if (count > maxCount)
+        throw StoredDataError(where + ": " + std::to_string(count) + " entries, more than the " +
+                              std::to_string(maxCount) + " it can hold");
+    if (count > limits_.maxElements - elements_)
+        throw StoredDataError(where + ": the stored collections expand to more than " +
+                              std::to_string(limits_.maxElements) + " entries");
+    elements_ += count;
+}
+
+std::span<const Value> GraphView::ArrayElements(const Value& value, size_t maxCount,
+                                                const std::string& where) const {
     if (value.IsNull()) return {};
     const Object& array = document_.Resolve(value, where);
     if (array.kind != Object::Kind::Array || array.lengths.size() != 1)
         throw StoredDataError(where + ": expected a one-dimensional array");
+    CountElements(array.values.size(), maxCount, where);
     return array.values;
 }
 
-std::vector<std::string> GraphView::StringArray(const Value& value, const std::string& where) const {
-    std::vector<std::string> texts;
-    const std::vector<Value> elements = ArrayElements(value, where);
+std::vector<NullableString> GraphView::StringArray(const Value& value, size_t maxCount,
+                                                   const std::string& where) const {
+    std::vector<NullableString> texts;
+    const std::span<const Value> elements = ArrayElements(value, maxCount, where);
     texts.reserve(elements.size());
     for (size_t i = 0; i < elements.size(); ++i)
-        texts.push_back(String(elements[i], Index(where, i)));
+        texts.push_back(NullableText(elements[i], Index(where, i)));
     return texts;
 }
 
-std::vector<int32_t> GraphView::Int32Array(const Value& value, const std::string& where) const {
+std::vector<int32_t> GraphView::Int32Array(const Value& value, size_t maxCount,
+                                           const std::string& where) const {
     std::vector<int32_t> numbers;
-    const std::vector<Value> elements = ArrayElements(value, where);
+    const std::span<const Value> elements = ArrayElements(value, maxCount, where);
     numbers.reserve(elements.size());
     for (size_t i = 0; i < elements.size(); ++i)
         numbers.push_back(Int32(elements[i], Index(where, i)));
     return numbers;
 }
 
-std::vector<Value> GraphView::List(const Value& value, const std::string& where) const {
+std::span<const Value> GraphView::List(const Value& value, size_t maxCount, const std::string& where) const {
     if (value.IsNull()) return {};
     const Object& list = Class(value, "System.Collections.Generic.List`1", where);
     const int32_t size = Int32(*Member(list, "_size", where), where + "._size");
-    std::vector<Value> items = ArrayElements(*Member(list, "_items", where), where + "._items");
-    if (size < 0 || static_cast<size_t>(size) > items.size())
+    if (size < 0) throw StoredDataError(where + "._size: " + std::to_string(size) + " is negative");
+    // The item array has room beyond _size; only the entries are counted.
+    const Value* items = Member(list, "_items", where);
+    const std::string itemsAt = where + "._items";
+    if (items->IsNull()) {
+        if (size != 0) throw StoredDataError(itemsAt + ": null in a list of " + std::to_string(size));
+        return {};
+    }
+    const Object& array = document_.Resolve(*items, itemsAt);
+    if (array.kind != Object::Kind::Array || array.lengths.size() != 1)
+        throw StoredDataError(itemsAt + ": expected a one-dimensional array");
+    if (static_cast<size_t>(size) > array.values.size())
         throw StoredDataError(where + "._size: " + std::to_string(size) + " is outside the item array of " +
-                              std::to_string(items.size()));
-    items.resize(static_cast<size_t>(size));
-    return items;
+                              std::to_string(array.values.size()));
+    CountElements(static_cast<size_t>(size), maxCount, where);
+    return std::span<const Value>(array.values).first(static_cast<size_t>(size));
 }
 
-std::vector<std::pair<Value, Value>> GraphView::Dictionary(const Value& value,
-                                                           const std::string& where) const {
-    std::vector<std::pair<Value, Value>> pairs;
+std::vector<std::pair<const Value*, const Value*>> GraphView::Dictionary(const Value& value, size_t maxCount,
+                                                                         const std::string& where) const {
+    std::vector<std::pair<const Value*, const Value*>> pairs;
     if (value.IsNull()) return pairs;
     const Object& dictionary = Class(value, "System.Collections.Generic.Dictionary`2", where);
     const Value* stored = Member(dictionary, "KeyValuePairs", where, true);
     if (!stored) return pairs;
-    const std::vector<Value> elements = ArrayElements(*stored, where + ".KeyValuePairs");
+    const std::span<const Value> elements = ArrayElements(*stored, maxCount, where + ".KeyValuePairs");
     pairs.reserve(elements.size());
     for (size_t i = 0; i < elements.size(); ++i) {
         const std::string at = Index(where, i);
         const Object& pair = Class(elements[i], "System.Collections.Generic.KeyValuePair`2", at);
-        pairs.emplace_back(*Member(pair, "key", at), *Member(pair, "value", at));
+        pairs.emplace_back(Member(pair, "key", at), Member(pair, "value", at));
     }
     return pairs;
 }

@@ -4,19 +4,34 @@
 // by its name before the type arguments), and walks the document by the databases' own shape, so
 // cycles and shared objects in foreign input cannot make it loop. Every mismatch is a
 // StoredDataError naming the field path.
+//
+// A small stream can refer to one large array or string from many places. The view hands out array
+// elements without copying them, every collection is read with the most entries it may hold, and
+// the view counts what it has handed out against ExpansionLimits, so what one database expands to
+// stays bounded however the stream shares its objects.
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "player/NullableString.h"
 #include "player/storage/nrbf/NrbfDocument.h"
 
 namespace ravenmark {
 
+// The most that reading one stream may hand out, counted over every collection and string read.
+struct ExpansionLimits {
+    size_t maxElements = 1u << 22;
+    size_t maxTextBytes = 64u << 20;
+};
+
 class GraphView {
   public:
-    explicit GraphView(const nrbf::Document& document) : document_(document) {}
+    explicit GraphView(const nrbf::Document& document, ExpansionLimits limits = {})
+        : document_(document), limits_(limits) {}
 
     const nrbf::Document& document() const { return document_; }
     nrbf::Value RootValue() const;
@@ -36,19 +51,27 @@ class GraphView {
     DateTime Date(const nrbf::Value& value, const std::string& where) const;
     // A string; null reads as the empty text.
     std::string String(const nrbf::Value& value, const std::string& where) const;
+    // A string that keeps null as null.
+    NullableString NullableText(const nrbf::Value& value, const std::string& where) const;
     // An enumeration value: an inline record of `enumName` with value__, or a plain 32-bit integer.
     int32_t Enum(const nrbf::Value& value, const std::string& enumName, const std::string& where) const;
 
-    // Elements of a one-dimensional array (null reads as empty).
-    std::vector<nrbf::Value> ArrayElements(const nrbf::Value& value, const std::string& where) const;
-    std::vector<std::string> StringArray(const nrbf::Value& value, const std::string& where) const;
-    std::vector<int32_t> Int32Array(const nrbf::Value& value, const std::string& where) const;
+    // Elements of a one-dimensional array of at most `maxCount` (null reads as empty). The
+    // elements stay in the document.
+    std::span<const nrbf::Value> ArrayElements(const nrbf::Value& value, size_t maxCount,
+                                               const std::string& where) const;
+    std::vector<NullableString> StringArray(const nrbf::Value& value, size_t maxCount,
+                                            const std::string& where) const;
+    std::vector<int32_t> Int32Array(const nrbf::Value& value, size_t maxCount,
+                                    const std::string& where) const;
 
-    // The first _size elements of a List`1 (null reads as empty).
-    std::vector<nrbf::Value> List(const nrbf::Value& value, const std::string& where) const;
-    // The key-value pairs of a Dictionary`2 in stored order (null reads as empty).
-    std::vector<std::pair<nrbf::Value, nrbf::Value>> Dictionary(const nrbf::Value& value,
-                                                                const std::string& where) const;
+    // The first _size elements of a List`1 of at most `maxCount` (null reads as empty).
+    std::span<const nrbf::Value> List(const nrbf::Value& value, size_t maxCount,
+                                      const std::string& where) const;
+    // The key-value pairs of a Dictionary`2 of at most `maxCount`, in stored order (null reads as empty).
+    std::vector<std::pair<const nrbf::Value*, const nrbf::Value*>> Dictionary(const nrbf::Value& value,
+                                                                              size_t maxCount,
+                                                                              const std::string& where) const;
 
     static std::string Index(const std::string& where, size_t i) {
         return where + "[" + std::to_string(i) + "]";
@@ -57,11 +80,18 @@ class GraphView {
   private:
     const nrbf::Value& Primitive(const nrbf::Value& value, nrbf::PrimitiveType type, const char* typeName,
                                  const std::string& where) const;
+    const std::string& Text(const nrbf::Value& value, const std::string& where) const;
+    void CountElements(size_t count, size_t maxCount, const std::string& where) const;
+
     const nrbf::Document& document_;
+    ExpansionLimits limits_;
+    mutable size_t elements_ = 0;
+    mutable size_t textBytes_ = 0;
 };
 
-// Whether a stored class name names `expected`: equal, or a generic whose name before its type
-// arguments is `expected`.
+// Whether a stored class name names `expected`. A base-library class is named in full, or for a
+// generic by its name before the type arguments ("System.Collections.Generic.List`1"); a game class
+// by its name after any namespace ("Studio.Data.UserInfoDatabase" names "UserInfoDatabase").
 bool NamesClass(const std::string& stored, const std::string& expected);
 
 }  // namespace ravenmark

@@ -39,7 +39,7 @@ std::unique_ptr<UserBattleModeDatabase> UserBattleModeDatabaseFromGraph(const Gr
     for (size_t m = 0; m < 4; ++m) {
         const std::string where = at + "." + kMapFields[m];
         auto map = ReadStoredMap<OrderedMap<int32_t, int32_t>>(
-            view, *view.Member(object, kMapFields[m], at), where,
+            view, *view.Member(object, kMapFields[m], at), StoredSizes::BattleModeTypes, where,
             [&](const Value& v, const std::string& w) { return view.Enum(v, "BattleModeType", w); },
             [&](const Value& v, const std::string& w) { return view.Int32(v, w); });
         for (const auto& [k, v] : map)

@@ -39,8 +39,8 @@ std::shared_ptr<nrbf::WriteObject> ToStoredGraph(const UserCharacterDatabase& db
     std::vector<WriteValue> decks;
     for (const auto& slots : db.placedCharacterDecks) {
         std::vector<WriteValue> uids;
-        for (const std::string& uid : slots)
-            uids.push_back(WriteValue::Text(uid));
+        for (const NullableString& uid : slots)
+            uids.push_back(uid.IsNull() ? WriteValue::Null() : WriteValue::Text(uid));
         decks.push_back(builder.Array(B::String(), std::move(uids)));
     }
     B::Add(*root, "placedCharacterDecks", B::ListOf(deck), builder.List(deck, std::move(decks)));
@@ -51,7 +51,8 @@ std::unique_ptr<UserCharacterDatabase> UserCharacterDatabaseFromGraph(const Grap
                                                                       const nrbf::Object& object) {
     auto db = std::make_unique<Roster>(Roster::Empty{});
     const std::string at = Roster::ClassName;
-    const auto characters = view.List(*view.Member(object, "characters", at), at + ".characters");
+    const auto characters =
+        view.List(*view.Member(object, "characters", at), StoredSizes::GrownList, at + ".characters");
     for (size_t i = 0; i < characters.size(); ++i) {
         const std::string where = GraphView::Index(at + ".characters", i);
         const nrbf::Object& record = view.Class(characters[i], kCharacter, where);
@@ -64,16 +65,16 @@ std::unique_ptr<UserCharacterDatabase> UserCharacterDatabaseFromGraph(const Grap
         character.transcendence = view.Int32(member("transcendence"), where + ".transcendence");
         character.exp = view.Int32(member("exp"), where + ".exp");
         character.equipedEquipments = ReadStoredMap<OrderedMap<int32_t, std::string>>(
-            view, member("equipedEquipments"), where + ".equipedEquipments",
+            view, member("equipedEquipments"), StoredSizes::EquipmentSlots, where + ".equipedEquipments",
             [&](const Value& v, const std::string& w) { return view.Int32(v, w); },
             [&](const Value& v, const std::string& w) { return view.String(v, w); });
         character.isLocked = view.Bool(member("isLocked"), where + ".isLocked");
     }
-    const auto decks =
-        view.List(*view.Member(object, "placedCharacterDecks", at), at + ".placedCharacterDecks");
+    const auto decks = view.List(*view.Member(object, "placedCharacterDecks", at),
+                                 StoredSizes::CharacterDecks, at + ".placedCharacterDecks");
     for (size_t i = 0; i < decks.size(); ++i)
-        db->placedCharacterDecks.push_back(
-            view.StringArray(decks[i], GraphView::Index(at + ".placedCharacterDecks", i)));
+        db->placedCharacterDecks.push_back(view.StringArray(
+            decks[i], StoredSizes::CharacterDeckSlots, GraphView::Index(at + ".placedCharacterDecks", i)));
     return db;
 }
 

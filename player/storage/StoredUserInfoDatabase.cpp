@@ -43,8 +43,8 @@ std::shared_ptr<nrbf::WriteObject> ToStoredGraph(const UserInfoDatabase& db, Gra
     B::Add(*root, "autoSave", B::Bool(), WriteValue::Bool(db.autoSave));
     B::Add(*root, "cloudLoadCoolTime", B::DateTimeType(), B::Date(db.cloudLoadCoolTime));
     std::vector<WriteValue> bought;
-    for (const std::string& idx : db.purchasedShopItem)
-        bought.push_back(WriteValue::Text(idx));
+    for (const NullableString& idx : db.purchasedShopItem)
+        bought.push_back(idx.IsNull() ? WriteValue::Null() : WriteValue::Text(idx));
     B::Add(*root, "purchasedShopItem", B::ListOf(B::String()), builder.List(B::String(), std::move(bought)));
     std::vector<std::pair<WriteValue, WriteValue>> missions;
     for (const auto& [type, list] : db.missionList) {
@@ -77,12 +77,14 @@ std::unique_ptr<UserInfoDatabase> UserInfoDatabaseFromGraph(const GraphView& vie
     auto int64Value = [&](const Value& v, const std::string& where) { return view.Int64(v, where); };
 
     db->firstStartTime = view.Date(field("firstStartTime"), path("firstStartTime"));
-    auto money = ReadStoredMap<OrderedMap<int32_t, int64_t>>(view, field("moneyList"), path("moneyList"),
-                                                             enumKey("MoneyType"), int64Value);
+    auto money =
+        ReadStoredMap<OrderedMap<int32_t, int64_t>>(view, field("moneyList"), StoredSizes::MoneyTypes,
+                                                    path("moneyList"), enumKey("MoneyType"), int64Value);
     for (const auto& [k, v] : money)
         db->moneyList.Append(static_cast<MoneyType>(k), v);
-    auto scrolls = ReadStoredMap<OrderedMap<int32_t, int64_t>>(view, field("scrollList"), path("scrollList"),
-                                                               enumKey("LootScrollType"), int64Value);
+    auto scrolls = ReadStoredMap<OrderedMap<int32_t, int64_t>>(
+        view, field("scrollList"), StoredSizes::LootScrollTypes, path("scrollList"),
+        enumKey("LootScrollType"), int64Value);
     for (const auto& [k, v] : scrolls)
         db->scrollList.Append(static_cast<LootScrollType>(k), v);
     db->manualAutoBattle = view.Bool(field("manualAutoBattle"), path("manualAutoBattle"));
@@ -97,15 +99,16 @@ std::unique_ptr<UserInfoDatabase> UserInfoDatabaseFromGraph(const GraphView& vie
         static_cast<SystemLanguage>(view.Enum(field("language"), "SystemLanguage", path("language")));
     db->autoSave = view.Bool(field("autoSave"), path("autoSave"));
     db->cloudLoadCoolTime = view.Date(field("cloudLoadCoolTime"), path("cloudLoadCoolTime"));
-    const auto bought = view.List(field("purchasedShopItem"), path("purchasedShopItem"));
+    const auto bought =
+        view.List(field("purchasedShopItem"), StoredSizes::GrownList, path("purchasedShopItem"));
     for (size_t i = 0; i < bought.size(); ++i)
         db->purchasedShopItem.push_back(
-            view.String(bought[i], GraphView::Index(path("purchasedShopItem"), i)));
+            view.NullableText(bought[i], GraphView::Index(path("purchasedShopItem"), i)));
     auto missions = ReadStoredMap<OrderedMap<int32_t, std::list<UserInfoDatabase::MissionInfo>>>(
-        view, field("missionList"), path("missionList"), enumKey("MissionType"),
+        view, field("missionList"), StoredSizes::MissionTypes, path("missionList"), enumKey("MissionType"),
         [&](const Value& v, const std::string& where) {
             std::list<UserInfoDatabase::MissionInfo> list;
-            const auto entries = view.List(v, where);
+            const auto entries = view.List(v, StoredSizes::GrownList, where);
             for (size_t i = 0; i < entries.size(); ++i) {
                 const std::string entryAt = GraphView::Index(where, i);
                 const nrbf::Object& record = view.Class(entries[i], kMissionInfo, entryAt);

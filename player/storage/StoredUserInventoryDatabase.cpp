@@ -31,7 +31,7 @@ template <typename Entry>
 std::list<Entry> ReadCountedList(const GraphView& view, const Value& value, const char* className,
                                  const std::string& where) {
     std::list<Entry> entries;
-    const auto items = view.List(value, where);
+    const auto items = view.List(value, StoredSizes::GrownList, where);
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string at = GraphView::Index(where, i);
         const nrbf::Object& record = view.Class(items[i], className, at);
@@ -79,7 +79,7 @@ std::unique_ptr<UserInventoryDatabase> UserInventoryDatabaseFromGraph(const Grap
     auto field = [&](const char* name) -> const Value& { return *view.Member(object, name, at); };
     auto path = [&](const char* name) { return at + "." + name; };
     db->relics = ReadCountedList<Inventory::UserRelicData>(view, field("relics"), kRelic, path("relics"));
-    const auto pieces = view.List(field("equipments"), path("equipments"));
+    const auto pieces = view.List(field("equipments"), StoredSizes::GrownList, path("equipments"));
     for (size_t i = 0; i < pieces.size(); ++i) {
         const std::string where = GraphView::Index(path("equipments"), i);
         const nrbf::Object& record = view.Class(pieces[i], kEquipment, where);
@@ -91,10 +91,11 @@ std::unique_ptr<UserInventoryDatabase> UserInventoryDatabaseFromGraph(const Grap
                                   view.Bool(member("isLocked"), where + ".isLocked")});
     }
     db->items = ReadCountedList<Inventory::UserItemData>(view, field("items"), kItem, path("items"));
-    const auto decks = view.List(field("placedRelicDecks"), path("placedRelicDecks"));
+    const auto decks =
+        view.List(field("placedRelicDecks"), StoredSizes::RelicDecks, path("placedRelicDecks"));
     for (size_t i = 0; i < decks.size(); ++i)
-        db->placedRelicDecks.push_back(
-            view.Int32Array(decks[i], GraphView::Index(path("placedRelicDecks"), i)));
+        db->placedRelicDecks.push_back(view.Int32Array(decks[i], StoredSizes::RelicDeckSlots,
+                                                       GraphView::Index(path("placedRelicDecks"), i)));
     db->itemMaxCountLevel = view.Int32(field("itemMaxCountLevel"), path("itemMaxCountLevel"));
     return db;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The lots as the shipped content defines them, built in code on the small tables of RosterFixture.
 #include "data/tables/LotDatabaseStaticJson.h"
+#include "player/LotPurchase.h"
 #include "tests/player/RosterFixture.h"
 
 namespace ravenmark {
@@ -18,6 +19,14 @@ inline LotData MakeLot(std::string name, GameDataType kind, std::vector<LotMoney
     lot.multiLotGuaranteedGrade = guaranteed;
     lot.multiLotGradePercents = std::move(multiTable);
     return lot;
+}
+
+// The idx of each record a purchase won, in draw order.
+inline std::vector<int> IdxsOf(const LotResult& result) {
+    std::vector<int> idxs;
+    for (const DropLootRef& record : result.records)
+        idxs.push_back(record->idx);
+    return idxs;
 }
 
 struct LotFixture : RosterFixture {

@@ -8,11 +8,11 @@ namespace ravenmark {
 namespace {
 
 struct PlacementTest : RosterFixture {
-    std::vector<std::string>& deck(int n) { return roster().placedCharacterDecks[n]; }
+    std::vector<NullableString>& deck(int n) { return roster().placedCharacterDecks[n]; }
 };
 
 TEST_F(PlacementTest, PlacingMovesOrSwapsWithinADeckAndIsSaved) {
-    const std::vector<std::string> first = deck(0);
+    const std::vector<NullableString> first = deck(0);
     ASSERT_TRUE(PlaceCharacter(0, 2, first[2]).done());  // its own slot
     EXPECT_EQ(deck(0), first);
     ASSERT_TRUE(PlaceCharacter(0, 0, first[2]).done());

@@ -7,13 +7,6 @@
 namespace ravenmark {
 namespace {
 
-std::vector<int> IdxsOf(const LotResult& result) {
-    std::vector<int> idxs;
-    for (const DropLootRef& record : result.records)
-        idxs.push_back(record->idx);
-    return idxs;
-}
-
 struct LotPurchaseTest : LotFixture {
     ScriptedRandom random{7};
 };

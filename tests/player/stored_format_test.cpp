@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "player/storage/Base64.h"
 #include "player/storage/CloudDatabaseList.h"
+#include "player/storage/StoredDatabases.h"
 #include "player/storage/nrbf/NrbfReader.h"
+#include "player/storage/nrbf/NrbfWriter.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/player/StoredFiles.h"
 
@@ -129,6 +134,122 @@ TEST_F(StoredFormatTest, TheCloudListReadsAllFourInOrder) {
     EXPECT_EQ(*dynamic_cast<Inventory*>(list[1].get()), PopulatedInventory());
     EXPECT_EQ(*dynamic_cast<Roster*>(list[2].get()), PopulatedRoster());
     EXPECT_EQ(*dynamic_cast<Modes*>(list[3].get()), PopulatedModes());
+}
+
+// A roster and an inventory of forty characters each wearing three of forty pieces.
+std::pair<Roster, Inventory> WornRosterAndInventory() {
+    Roster roster(Roster::Empty{});
+    Inventory inventory;
+    for (int n = 0; n < 40; ++n)
+        inventory.equipments.push_back({GoldenUid(500 + n), n % 7, n % 11, "", n % 5 == 0});
+    auto piece = inventory.equipments.begin();
+    for (int n = 0; n < 40; ++n) {
+        Roster::UserCharacterData& c = roster.characters.emplace_back();
+        c.uid = GoldenUid(1000 + n);
+        c.idx = n % 13;
+        c.level = 1 + n;
+        c.exp = n * 17;
+        for (int32_t slot = 0; slot < 3; ++slot, ++piece) {
+            if (piece == inventory.equipments.end()) piece = inventory.equipments.begin();
+            c.equipedEquipments[slot] = piece->uid;
+            piece->equipedCharacterUId = c.uid;
+        }
+    }
+    roster.placedCharacterDecks = {{GoldenUid(1000), GoldenUid(1001), "", "", "", ""},
+                                   {"", "", "", "", "", ""},
+                                   {GoldenUid(1039), "", "", "", "", ""}};
+    return {roster, inventory};
+}
+
+// What our writer writes is fixed to the byte: files stored by one build read the same in every
+// other, and the other runtime reads them (OtherRuntimeTest).
+TEST_F(StoredFormatTest, OurWriterWritesTheBytesItAlwaysHas) {
+    const auto same = [](const std::string& name, const std::string& ours) {
+        EXPECT_EQ(ours + "\n",
+                  ReadTextFile(std::string(RAVENMARK_TEST_DATA_DIR) + "/nrbf/ours/" + name + ".b64"))
+            << name;
+    };
+    same("UserInfoDatabase-populated", DatabaseCodec<Info>::Encode(PopulatedInfo()));
+    same("UserCharacterDatabase-populated", DatabaseCodec<Roster>::Encode(PopulatedRoster()));
+    same("UserInventoryDatabase-populated", DatabaseCodec<Inventory>::Encode(PopulatedInventory()));
+    same("UserBattleModeDatabase-populated", DatabaseCodec<Modes>::Encode(PopulatedModes()));
+    auto [roster, inventory] = WornRosterAndInventory();
+    same("UserCharacterDatabase-worn", DatabaseCodec<Roster>::Encode(roster));
+    same("UserInventoryDatabase-worn", DatabaseCodec<Inventory>::Encode(inventory));
+    Info info = PopulatedInfo();
+    Modes modes = PopulatedModes();
+    same("cloud-populated", EncodeCloudList({&info, &inventory, &roster, &modes}));
+}
+
+TEST_F(StoredFormatTest, ANullTextStaysNullReadAndWrittenBack) {
+    // The other runtime's roster has a null deck slot.
+    auto roster = DatabaseCodec<Roster>::Decode(Golden("UserCharacterDatabase-populated"));
+    EXPECT_TRUE(roster->placedCharacterDecks[2][0].IsNull());
+    EXPECT_FALSE(roster->placedCharacterDecks[2][1].IsNull());
+    EXPECT_TRUE(roster->IsEmptyDeck(2));
+    EXPECT_TRUE(DatabaseCodec<Roster>::Decode(DatabaseCodec<Roster>::Encode(*roster))
+                    ->placedCharacterDecks[2][0]
+                    .IsNull());
+    Info info;
+    info.purchasedShopItem = {"rewards_x2", NullableString::Null(), ""};
+    const auto back = DatabaseCodec<Info>::Decode(DatabaseCodec<Info>::Encode(info));
+    ASSERT_EQ(back->purchasedShopItem.size(), 3u);
+    EXPECT_TRUE(back->purchasedShopItem[1].IsNull());
+    EXPECT_FALSE(back->purchasedShopItem[2].IsNull());
+    // Given a value, a null slot is null no more.
+    roster->PlacementCharacter(2, 0, GoldenUid(101));
+    EXPECT_FALSE(roster->placedCharacterDecks[2][0].IsNull());
+    roster->UnplacementCharacter(2, 0);
+    EXPECT_FALSE(roster->placedCharacterDecks[2][0].IsNull());
+}
+
+// Every game class of a graph (records, enumerations, member and element types) named in a namespace.
+void PutInNamespace(const nrbf::WriteObject& object, std::set<const nrbf::WriteObject*>& seen) {
+    if (!seen.insert(&object).second) return;
+    auto& writable = const_cast<nrbf::WriteObject&>(object);
+    const auto rename = [](nrbf::WriteType& type) {
+        if (type.binaryType == nrbf::BinaryType::Class) type.className = "Studio.Data." + type.className;
+    };
+    if (writable.library == GraphBuilder::GameLibrary())
+        writable.className = "Studio.Data." + writable.className;
+    rename(writable.elementType);
+    for (auto& member : writable.members) {
+        rename(member.type);
+        if (member.value.object) PutInNamespace(*member.value.object, seen);
+    }
+    for (auto& element : writable.elements)
+        if (element.object) PutInNamespace(*element.object, seen);
+}
+
+template <typename T>
+std::string InNamespace(const T& database) {
+    GraphBuilder builder;
+    auto root = ToStoredGraph(database, builder);
+    std::set<const nrbf::WriteObject*> seen;
+    PutInNamespace(*root, seen);
+    return Base64Encode(nrbf::WriteDocument(root));
+}
+
+TEST_F(StoredFormatTest, ClassesWrittenInANamespaceBindByTheirOwnName) {
+    const std::string info = InNamespace(PopulatedInfo());
+    ASSERT_NE(Base64Decode(info), Base64Decode(DatabaseCodec<Info>::Encode(PopulatedInfo())));
+    EXPECT_EQ(*DatabaseCodec<Info>::Decode(info), PopulatedInfo());
+    EXPECT_EQ(*DatabaseCodec<Roster>::Decode(InNamespace(PopulatedRoster())), PopulatedRoster());
+    EXPECT_EQ(*DatabaseCodec<Inventory>::Decode(InNamespace(PopulatedInventory())), PopulatedInventory());
+    EXPECT_EQ(*DatabaseCodec<Modes>::Decode(InNamespace(PopulatedModes())), PopulatedModes());
+
+    GraphBuilder builder;
+    const Modes modes = PopulatedModes();
+    auto list = builder.List(GraphBuilder::GameClass("UserDataBase"),
+                             {nrbf::WriteValue::Ref(ToStoredGraph(modes, builder))});
+    std::set<const nrbf::WriteObject*> seen;
+    PutInNamespace(*list.object, seen);
+    const auto cloud = DecodeCloudList(Base64Encode(nrbf::WriteDocument(list.object)));
+    ASSERT_EQ(cloud.size(), 1u);
+    EXPECT_EQ(*dynamic_cast<Modes*>(cloud[0].get()), modes);
+    // Only the name after the namespace binds: a name that merely ends alike does not.
+    EXPECT_FALSE(NamesClass("Studio.Data.NotUserInfoDatabase", "UserInfoDatabase"));
+    EXPECT_FALSE(NamesClass("UserInfoDatabase.Other", "UserInfoDatabase"));
 }
 
 TEST_F(StoredFormatTest, OurStreamsReadBackEqualIncludingAZeroTail) {

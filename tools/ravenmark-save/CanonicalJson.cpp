@@ -1,5 +1,7 @@
 #include "tools/ravenmark-save/CanonicalJson.h"
 
+#include <unordered_set>
+
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
@@ -41,6 +43,14 @@ Json PairsJson(const Map& map, ValueToJson valueToJson) {
 
 auto Same = [](const auto& value) { return Json(value); };
 
+// Texts that the stored form may hold as null keep their null.
+Json TextsJson(const std::vector<NullableString>& texts) {
+    Json array = Json::array();
+    for (const NullableString& text : texts)
+        array.push_back(text.IsNull() ? Json() : Json(static_cast<const std::string&>(text)));
+    return array;
+}
+
 // Reading: every accessor names the field it failed on.
 struct In {
     const Json& json;
@@ -74,6 +84,10 @@ struct In {
         }
         return json.get<T>();
     }
+    NullableString Nullable() const {
+        if (json.is_null()) return NullableString::Null();
+        return Get<std::string>();
+    }
     template <typename T>
     T Field(const char* field) const {
         return Sub(field).Get<T>();
@@ -93,6 +107,7 @@ struct In {
     OrderedMap<K, V> Pairs(const char* field, ReadValue readValue) const {
         In pairs = Sub(field);
         OrderedMap<K, V> map;
+        std::unordered_set<K> seen;
         const Json& array = pairs.Array();
         for (size_t i = 0; i < array.size(); ++i) {
             In pair = pairs.Item(array[i], i);
@@ -104,7 +119,7 @@ struct In {
                 key = static_cast<K>(keyIn.Get<int32_t>());
             else
                 key = keyIn.Get<K>();
-            if (map.Contains(key)) throw JsonInputError(keyIn.path + ": the same key appears twice");
+            if (!seen.insert(key).second) throw JsonInputError(keyIn.path + ": the same key appears twice");
             map.Append(key, readValue(pair.Item(pair.json[1], 1)));
         }
         return map;
@@ -132,7 +147,7 @@ Json InfoJson(const UserInfoDatabase& db) {
                 {"language", ToInt(db.language)},
                 {"autoSave", db.autoSave},
                 {"cloudLoadCoolTime", DateJson(db.cloudLoadCoolTime)},
-                {"purchasedShopItem", db.purchasedShopItem},
+                {"purchasedShopItem", TextsJson(db.purchasedShopItem)},
                 {"missionList", missions}};
 }
 
@@ -154,7 +169,7 @@ std::unique_ptr<UserInfoDatabase> InfoFromJson(const In& in) {
     db->cloudLoadCoolTime = in.Date("cloudLoadCoolTime");
     In bought = in.Sub("purchasedShopItem");
     for (size_t i = 0; i < bought.Array().size(); ++i)
-        db->purchasedShopItem.push_back(bought.Item(bought.json[i], i).Get<std::string>());
+        db->purchasedShopItem.push_back(bought.Item(bought.json[i], i).Nullable());
     db->missionList =
         in.Pairs<MissionType, std::list<UserInfoDatabase::MissionInfo>>("missionList", [](const In& v) {
             std::list<UserInfoDatabase::MissionInfo> list;
@@ -178,7 +193,10 @@ Json RosterJson(const UserCharacterDatabase& db) {
                                   {"exp", c.exp},
                                   {"equipedEquipments", PairsJson(c.equipedEquipments, Same)},
                                   {"isLocked", c.isLocked}});
-    return Json{{"characters", characters}, {"placedCharacterDecks", db.placedCharacterDecks}};
+    Json decks = Json::array();
+    for (const auto& deck : db.placedCharacterDecks)
+        decks.push_back(TextsJson(deck));
+    return Json{{"characters", characters}, {"placedCharacterDecks", decks}};
 }
 
 std::unique_ptr<UserCharacterDatabase> RosterFromJson(const In& in) {
@@ -202,7 +220,7 @@ std::unique_ptr<UserCharacterDatabase> RosterFromJson(const In& in) {
         In deck = decks.Item(decks.json[i], i);
         auto& slots = db->placedCharacterDecks.emplace_back();
         for (size_t s = 0; s < deck.Array().size(); ++s)
-            slots.push_back(deck.Item(deck.json[s], s).Get<std::string>());
+            slots.push_back(deck.Item(deck.json[s], s).Nullable());
     }
     return db;
 }

@@ -161,10 +161,10 @@ void BattleStageSelectView::ButtonRelicDeckSelect(int num) {
 
 void BattleStageSelectView::RefreshPlaceCharacterSlot() {
     UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
-    const std::vector<std::string>& uids = roster.GetDeckCharacterUids(curBattleModeType);
+    const auto& uids = roster.GetDeckCharacterUids(curBattleModeType);
     for (int i = 0; i < kCharacterSlotCount; ++i) {
         IconCell& slot = *placeObjs[i];
-        const std::string uid = i < static_cast<int>(uids.size()) ? uids[i] : std::string();
+        const std::string uid = i < static_cast<int>(uids.size()) ? std::string(uids[i]) : std::string();
         const UserCharacterDatabase::UserCharacterData* character =
             uid.empty() ? nullptr : roster.FindCharacterData(uid);
         const GameData* gameData =
@@ -286,11 +286,8 @@ void BattleStageSelectView::RemapReferences(const ObjectRemap& remap) {
             remap.Apply(icon);
     }
     for (auto* buttons : {&deckButtons, &relicDeckButton}) {
-        for (LabeledButton& button : *buttons) {
-            remap.Apply(button.button);
-            remap.Apply(button.face);
-            remap.Apply(button.label);
-        }
+        for (LabeledButton& button : *buttons)
+            button.RemapReferences(remap);
     }
     for (IconCell*& slot : placeObjs)
         remap.Apply(slot);

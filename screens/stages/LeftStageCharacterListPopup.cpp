@@ -83,7 +83,7 @@ void LeftStageCharacterListPopup::ButtonUnplace() {
     UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
     const int deck = UserBattleModeDatabase::Inst().GetSelectedDeckNum(stages->curBattleModeType);
     const int slot = stages->curSelectPlaceNum - 1;
-    const std::vector<std::string>& uids = roster.GetDeckCharacterUids(stages->curBattleModeType);
+    const auto& uids = roster.GetDeckCharacterUids(stages->curBattleModeType);
     if (slot < 0 || slot >= static_cast<int>(uids.size()) || uids[slot].empty()) return;
     const ActionResult unplaced = UnplaceCharacter(deck, uids[slot]);
     if (unplaced.refused()) {
@@ -98,11 +98,8 @@ void LeftStageCharacterListPopup::ButtonUnplace() {
 void LeftStageCharacterListPopup::RemapReferences(const ObjectRemap& remap) {
     BaseViewEscapeStatic::RemapReferences(remap);
     remap.Apply(characterList);
-    for (LabeledButton& button : filterButtons) {
-        remap.Apply(button.button);
-        remap.Apply(button.face);
-        remap.Apply(button.label);
-    }
+    for (LabeledButton& button : filterButtons)
+        button.RemapReferences(remap);
 }
 
 }  // namespace ravenmark

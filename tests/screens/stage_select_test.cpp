@@ -25,7 +25,7 @@ const std::string kCharacters = kStage + "LeftStageCharacterListPopup/RootView/"
 struct StageSelectTest : ScreenFixture {
     UserCharacterDatabase& roster() { return UserCharacterDatabase::Inst(); }
     UserBattleModeDatabase& progress() { return UserBattleModeDatabase::Inst(); }
-    std::vector<std::string>& deck(int num) { return roster().placedCharacterDecks[num]; }
+    std::vector<NullableString>& deck(int num) { return roster().placedCharacterDecks[num]; }
 
     void ClearAdventureStages(int count) {
         progress().highestStageNums[BattleModeType::Adventure] = count;
@@ -211,7 +211,7 @@ struct StartRulesTest : StageSelectTest, ::testing::WithParamInterface<StartCase
 TEST_P(StartRulesTest, TheModesStartRulesDecideWhetherTheBattleStarts) {
     const StartCase& c = GetParam();
     ClearAdventureStages(79);
-    std::vector<std::string>& slots = deck(0);
+    auto& slots = deck(0);
     for (size_t i = 0; i < slots.size(); ++i)
         slots[i] =
             i < c.values.size() ? roster().AddNewCharacter(CharacterWith(c.byElement, c.values[i])).uid : "";

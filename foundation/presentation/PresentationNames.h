@@ -9,8 +9,7 @@ namespace ravenmark {
 // them ("Coin", "RelicsScroll"); empty for a value outside the enumeration.
 std::string MoneyTypeName(MoneyType moneyType);
 std::string LootScrollTypeName(LootScrollType lootScrollType);
-// Grade names as the interface writes them ("B" .. "SSS") and position names as icons name them
-// ("Dealer"); empty outside the enumeration.
+// "B" … "SSS"; "Dealer" … "Multi" (also the position icons' names).
 std::string GradeTypeName(GradeType gradeType);
 std::string BattlePositionTypeName(BattlePositionType battlePositionType);
 

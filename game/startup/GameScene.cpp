@@ -2,11 +2,14 @@
 
 #include "game/startup/BattleWiring.h"
 #include "game/startup/DataTableWiring.h"
+#include "game/startup/InventoryScreensWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
 #include "game/startup/ScreenWiring.h"
 #include "platform/UiElements.h"
 #include "screens/battle/BattleResultView.h"
+#include "screens/home/HomeView.h"
+#include "screens/items/ItemInfoView.h"
 
 namespace ravenmark {
 
@@ -15,6 +18,7 @@ void InstallGameWiring() {
     InstallDataTableWiring();
     InstallPlayerDataWiring();
     InstallBattleWiring();
+    InstallInventoryScreensWiring();
     InstallScreenWiring();
     // The tables, databases and screens register here as they are built.
 }
@@ -33,6 +37,10 @@ MainSystem* BuildGameScene(Engine& engine) {
     BuildInterfaceViews(canvas);
     BuildBattleSystems(engine, canvas);
     BuildProgressionScreens(canvas, BattleResultView::Inst());
+    // Tab views live in the home screen's band between its bars; each shows its tab once added.
+    HomeView* home = HomeView::Inst();
+    BuildInventoryScreens(home->tabViewRoot);
+    home->AddTabView("ItemInfoView", ItemInfoView::Inst());
     RaiseInterfaceViews(canvas);
     return system->AddComponent<MainSystem>();
 }

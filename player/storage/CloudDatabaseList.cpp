@@ -19,20 +19,17 @@ namespace {
 constexpr size_t kMaxCloudDatabases = 16;
 
 nrbf::WriteValue GraphOf(UserDataBase* database, GraphBuilder& builder) {
-    if (auto* info = dynamic_cast<UserInfoDatabase*>(database))
-        return nrbf::WriteValue::Ref(ToStoredGraph(*info, builder));
-    if (auto* roster = dynamic_cast<UserCharacterDatabase*>(database))
-        return nrbf::WriteValue::Ref(ToStoredGraph(*roster, builder));
+    if (auto* info = dynamic_cast<UserInfoDatabase*>(database)) return ToStoredGraph(*info, builder);
+    if (auto* roster = dynamic_cast<UserCharacterDatabase*>(database)) return ToStoredGraph(*roster, builder);
     if (auto* inventory = dynamic_cast<UserInventoryDatabase*>(database))
-        return nrbf::WriteValue::Ref(ToStoredGraph(*inventory, builder));
-    if (auto* modes = dynamic_cast<UserBattleModeDatabase*>(database))
-        return nrbf::WriteValue::Ref(ToStoredGraph(*modes, builder));
+        return ToStoredGraph(*inventory, builder);
+    if (auto* modes = dynamic_cast<UserBattleModeDatabase*>(database)) return ToStoredGraph(*modes, builder);
     throw std::logic_error("the cloud list holds a database that has no stored form: " +
                            (database ? database->PreferenceKey() : std::string("null")));
 }
 
 std::unique_ptr<UserDataBase> DatabaseOf(const GraphView& view, const nrbf::Value& value,
-                                         const std::string& at) {
+                                         const FieldPath& at) {
     const nrbf::Object& record = view.AnyClass(value, at);
     const std::string& name = record.ClassName();
     if (NamesClass(name, UserInfoDatabase::ClassName)) return UserInfoDatabaseFromGraph(view, record);
@@ -52,17 +49,18 @@ std::string EncodeCloudList(const std::vector<UserDataBase*>& databases) {
     std::vector<nrbf::WriteValue> items;
     for (UserDataBase* database : databases)
         items.push_back(GraphOf(database, builder));
-    const nrbf::WriteValue list = builder.List(GraphBuilder::GameClass("UserDataBase"), std::move(items));
-    return Base64Encode(nrbf::WriteDocument(list.object));
+    const nrbf::WriteValue list = builder.List(GraphBuilder::GameClass("UserDataBase"), items);
+    return Base64Encode(nrbf::WriteDocument(builder.graph(), list));
 }
 
 std::vector<std::unique_ptr<UserDataBase>> DecodeCloudList(const std::string& base64) {
     const nrbf::Document document = nrbf::ReadDocument(Base64Decode(base64));
     const GraphView view(document);
-    const auto items = view.List(view.RootValue(), kMaxCloudDatabases, "cloud list");
+    const FieldPath at = "cloud list";
+    const auto items = view.List(view.RootValue(), kMaxCloudDatabases, at);
     std::vector<std::unique_ptr<UserDataBase>> databases;
     for (size_t i = 0; i < items.size(); ++i)
-        databases.push_back(DatabaseOf(view, items[i], GraphView::Index("cloud list", i)));
+        databases.push_back(DatabaseOf(view, items[i], at[i]));
     return databases;
 }
 

@@ -32,7 +32,8 @@ std::unique_ptr<UserBattleModeDatabase> FromGraph(const GraphView& view, const n
 template <typename T>
 std::string DatabaseCodec<T>::Encode(const T& database) {
     GraphBuilder builder;
-    return Base64Encode(nrbf::WriteDocument(ToStoredGraph(database, builder)));
+    const nrbf::WriteValue root = ToStoredGraph(database, builder);
+    return Base64Encode(nrbf::WriteDocument(builder.graph(), root));
 }
 
 template <typename T>

@@ -4,6 +4,7 @@ namespace ravenmark {
 
 using nrbf::BinaryType;
 using nrbf::PrimitiveType;
+using nrbf::WriteLayout;
 using nrbf::WriteObject;
 using nrbf::WriteType;
 using nrbf::WriteValue;
@@ -27,6 +28,16 @@ StoredType SystemType(std::string name, WriteType member) {
 
 StoredType SystemClassType(const std::string& name) {
     return SystemType(name, WriteType::SystemClass(name));
+}
+
+WriteLayout LayoutOf(const std::string& className, const std::string& library,
+                     const std::vector<StoredMember>& members) {
+    WriteLayout layout{className, library, {}, {}, 0};
+    for (const StoredMember& member : members) {
+        layout.memberNames.emplace_back(member.name);
+        layout.memberTypes.push_back(member.type.member);
+    }
+    return layout;
 }
 
 }  // namespace
@@ -80,96 +91,126 @@ WriteValue GraphBuilder::Date(DateTime time) {
     return WriteValue::Bits(PrimitiveType::DateTime, time.ToBinary());
 }
 
+const WriteLayout& GraphBuilder::GameLayout(const std::string& className,
+                                            const std::vector<StoredMember>& members) {
+    const WriteLayout*& layout = layouts_[className];
+    if (!layout) layout = &graph_.AddLayout(LayoutOf(className, GameLibrary(), members));
+    return *layout;
+}
+
+const WriteLayout& GraphBuilder::SystemLayout(const std::string& className,
+                                              const std::vector<StoredMember>& members) {
+    const WriteLayout*& layout = layouts_[className];
+    if (!layout) layout = &graph_.AddLayout(LayoutOf(className, "", members));
+    return *layout;
+}
+
 WriteValue GraphBuilder::EnumValue(const StoredType& type, int32_t value) {
-    auto record = std::make_shared<WriteObject>();
-    record->className = type.name;
-    record->library = type.library;
-    record->members.push_back(
-        {"value__", WriteType::Primitive(PrimitiveType::Int32), WriteValue::Int32(value)});
-    return WriteValue::Inline(std::move(record));
+    const WriteLayout*& layout = layouts_[type.name];
+    if (!layout) layout = &graph_.AddLayout(LayoutOf(type.name, type.library, {{"value__", Int32()}}));
+    const WriteValue member = WriteValue::Int32(value);
+    return graph_.AddClass(*layout, std::span<const WriteValue>(&member, 1), true);
 }
 
-std::shared_ptr<WriteObject> GraphBuilder::NewGameObject(const std::string& className) {
-    auto object = std::make_shared<WriteObject>();
-    object->className = className;
-    object->library = GameLibrary();
-    return object;
-}
-
-void GraphBuilder::Add(WriteObject& object, const std::string& name, const StoredType& type,
-                       WriteValue value) {
-    object.members.push_back({name, type.member, std::move(value)});
-}
-
-WriteValue GraphBuilder::Array(const StoredType& element, std::vector<WriteValue> items) {
-    auto array = std::make_shared<WriteObject>();
-    if (element.member.binaryType == BinaryType::String) {
-        array->shape = WriteObject::Shape::SingleString;
-    } else if (element.member.binaryType == BinaryType::Primitive) {
-        array->shape = WriteObject::Shape::SinglePrimitive;
-    } else {
-        array->shape = WriteObject::Shape::Binary;
-        array->arrayType = element.isArray ? nrbf::BinaryArrayType::Jagged : nrbf::BinaryArrayType::Single;
+const GraphBuilder::ArrayShape& GraphBuilder::ArrayShapeOf(const StoredType& element) {
+    auto [it, added] = arrays_.try_emplace(element.name);
+    if (added) {
+        ArrayShape& shape = it->second;
+        shape.elementType = &graph_.AddType(element.member);
+        shape.arrayType = nrbf::BinaryArrayType::Single;
+        if (element.member.binaryType == BinaryType::String) {
+            shape.shape = WriteObject::Shape::SingleString;
+        } else if (element.member.binaryType == BinaryType::Primitive) {
+            shape.shape = WriteObject::Shape::SinglePrimitive;
+        } else {
+            shape.shape = WriteObject::Shape::Binary;
+            if (element.isArray) shape.arrayType = nrbf::BinaryArrayType::Jagged;
+        }
     }
-    array->elementType = element.member;
-    array->elements = std::move(items);
-    return WriteValue::Ref(std::move(array));
+    return it->second;
 }
 
-WriteValue GraphBuilder::List(const StoredType& element, std::vector<WriteValue> items) {
+WriteValue GraphBuilder::Array(const StoredType& element, std::span<const WriteValue> items) {
+    const ArrayShape& shape = ArrayShapeOf(element);
+    return graph_.AddArray(shape.shape, shape.arrayType, *shape.elementType, items);
+}
+
+const GraphBuilder::ListShape& GraphBuilder::ListShapeOf(const StoredType& element) {
+    auto [it, added] = lists_.try_emplace(element.name);
+    if (added) {
+        const std::string name = ListOf(element).name;
+        it->second.layout =
+            &SystemLayout(name, {{"_items", ArrayOf(element)}, {"_size", Int32()}, {"_version", Int32()}});
+        it->second.emptyItems = Array(element, {});
+    }
+    return it->second;
+}
+
+WriteValue GraphBuilder::List(const StoredType& element, std::span<const WriteValue> items) {
+    const ListShape& shape = ListShapeOf(element);
     const auto size = static_cast<int32_t>(items.size());
-    WriteValue array;
-    if (items.empty()) {
-        auto& shared = emptyArrays_[element.name];
-        if (!shared) shared = std::const_pointer_cast<WriteObject>(Array(element, {}).object);
-        array = WriteValue::Ref(shared);
-    } else {
-        array = Array(element, std::move(items));
-    }
-    auto list = std::make_shared<WriteObject>();
-    list->className = ListOf(element).name;
-    Add(*list, "_items", ArrayOf(element), std::move(array));
-    Add(*list, "_size", Int32(), WriteValue::Int32(size));
-    Add(*list, "_version", Int32(), WriteValue::Int32(size));
-    return WriteValue::Ref(std::move(list));
+    const WriteValue members[] = {items.empty() ? shape.emptyItems : Array(element, items),
+                                  WriteValue::Int32(size), WriteValue::Int32(size)};
+    return graph_.AddClass(*shape.layout, members);
 }
 
-std::shared_ptr<WriteObject> GraphBuilder::Comparer(const StoredType& key) {
-    const bool isEnum = key.library != BaseLibrary();
-    const std::string name = std::string("System.Collections.Generic.") +
-                             (isEnum ? "EnumEqualityComparer`1" : "GenericEqualityComparer`1") + "[[" +
-                             key.Qualified() + "]]";
-    auto& comparer = comparers_[name];
-    if (!comparer) {
-        comparer = std::make_shared<WriteObject>();
-        comparer->className = name;
+WriteValue GraphBuilder::Comparer(const StoredType& key) {
+    auto [it, added] = comparers_.try_emplace(key.name);
+    if (added) {
+        const bool isEnum = key.library != BaseLibrary();
+        const std::string name = std::string("System.Collections.Generic.") +
+                                 (isEnum ? "EnumEqualityComparer`1" : "GenericEqualityComparer`1") + "[[" +
+                                 key.Qualified() + "]]";
+        it->second = graph_.AddClass(SystemLayout(name, {}), {});
     }
-    return comparer;
+    return it->second;
+}
+
+const GraphBuilder::DictionaryShape& GraphBuilder::DictionaryShapeOf(const StoredType& key,
+                                                                     const StoredType& value) {
+    auto [it, added] = dictionaries_[key.name].try_emplace(value.name);
+    DictionaryShape& shape = it->second;
+    if (added) {
+        const std::string name = DictionaryOf(key, value).name;
+        shape.comparer = Comparer(key);
+        const StoredType comparer = SystemClassType(graph_.Object(shape.comparer).layout->className);
+        const StoredType pair = PairOf(key, value);
+        // The two shapes of one dictionary class have different members, so each has its own
+        // metadata: the empty one is the same class name without the pair array.
+        WriteLayout filled = LayoutOf(name, "",
+                                      {{"Version", Int32()},
+                                       {"Comparer", comparer},
+                                       {"HashSize", Int32()},
+                                       {"KeyValuePairs", ArrayOf(pair)}});
+        WriteLayout empty =
+            LayoutOf(name, "", {{"Version", Int32()}, {"Comparer", comparer}, {"HashSize", Int32()}});
+        shape.filled = &graph_.AddLayout(std::move(filled));
+        shape.empty = &graph_.AddLayout(std::move(empty));
+        shape.pair = &graph_.AddLayout(LayoutOf(pair.name, "", {{"key", key}, {"value", value}}));
+        shape.pairs = ArrayShapeOf(pair);
+    }
+    return shape;
 }
 
 WriteValue GraphBuilder::Dictionary(const StoredType& key, const StoredType& value,
-                                    std::vector<std::pair<WriteValue, WriteValue>> pairs) {
-    auto dictionary = std::make_shared<WriteObject>();
-    dictionary->className = DictionaryOf(key, value).name;
-    const std::shared_ptr<WriteObject> comparer = Comparer(key);
-    Add(*dictionary, "Version", Int32(), WriteValue::Int32(static_cast<int32_t>(pairs.size())));
-    Add(*dictionary, "Comparer", SystemClassType(comparer->className), WriteValue::Ref(comparer));
-    // A dictionary that never held an entry has no pair array and a hash size of 0.
-    Add(*dictionary, "HashSize", Int32(), WriteValue::Int32(pairs.empty() ? 0 : HashSizeFor(pairs.size())));
-    if (!pairs.empty()) {
-        const StoredType pair = PairOf(key, value);
-        std::vector<WriteValue> elements;
-        elements.reserve(pairs.size());
-        for (auto& [k, v] : pairs) {
-            auto record = std::make_shared<WriteObject>();
-            record->className = pair.name;
-            Add(*record, "key", key, std::move(k));
-            Add(*record, "value", value, std::move(v));
-            elements.push_back(WriteValue::Inline(std::move(record)));
-        }
-        Add(*dictionary, "KeyValuePairs", ArrayOf(pair), Array(pair, std::move(elements)));
+                                    std::span<const std::pair<WriteValue, WriteValue>> pairs) {
+    const DictionaryShape& shape = DictionaryShapeOf(key, value);
+    const auto count = static_cast<int32_t>(pairs.size());
+    if (pairs.empty()) {
+        const WriteValue members[] = {WriteValue::Int32(0), shape.comparer, WriteValue::Int32(0)};
+        return graph_.AddClass(*shape.empty, members);
     }
-    return WriteValue::Ref(std::move(dictionary));
+    std::vector<WriteValue> elements;
+    elements.reserve(pairs.size());
+    for (const auto& [k, v] : pairs) {
+        const WriteValue pair[] = {k, v};
+        elements.push_back(graph_.AddClass(*shape.pair, pair, true));
+    }
+    const WriteValue array =
+        graph_.AddArray(shape.pairs.shape, shape.pairs.arrayType, *shape.pairs.elementType, elements);
+    const WriteValue members[] = {WriteValue::Int32(count), shape.comparer,
+                                  WriteValue::Int32(HashSizeFor(pairs.size())), array};
+    return graph_.AddClass(*shape.filled, members);
 }
 
 int32_t GraphBuilder::HashSizeFor(size_t count) {

@@ -12,69 +12,77 @@ namespace {
 const char* kMissionInfo = "UserInfoDatabase+MissionInfo";
 
 template <typename Enum>
-std::vector<std::pair<WriteValue, WriteValue>> EnumToInt64Pairs(const OrderedMap<Enum, int64_t>& map,
-                                                                const StoredType& key) {
+WriteValue EnumToInt64Map(GraphBuilder& builder, const OrderedMap<Enum, int64_t>& map, const StoredType& key,
+                          const StoredType& value) {
     std::vector<std::pair<WriteValue, WriteValue>> pairs;
+    pairs.reserve(map.size());
     for (const auto& [k, v] : map)
-        pairs.emplace_back(B::EnumValue(key, ToInt(k)), WriteValue::Int64(v));
-    return pairs;
+        pairs.emplace_back(builder.EnumValue(key, ToInt(k)), WriteValue::Int64(v));
+    return builder.Dictionary(key, value, pairs);
 }
 
 }  // namespace
 
-std::shared_ptr<nrbf::WriteObject> ToStoredGraph(const UserInfoDatabase& db, GraphBuilder& builder) {
+WriteValue ToStoredGraph(const UserInfoDatabase& db, GraphBuilder& builder) {
     const StoredType money = B::Enum("MoneyType"), scroll = B::Enum("LootScrollType"),
-                     mission = B::Enum("MissionType"), info = B::GameClass(kMissionInfo);
-    auto root = builder.NewGameObject(UserInfoDatabase::ClassName);
-    B::Add(*root, "firstStartTime", B::DateTimeType(), B::Date(db.firstStartTime));
-    B::Add(*root, "moneyList", B::DictionaryOf(money, B::Int64()),
-           builder.Dictionary(money, B::Int64(), EnumToInt64Pairs(db.moneyList, money)));
-    B::Add(*root, "scrollList", B::DictionaryOf(scroll, B::Int64()),
-           builder.Dictionary(scroll, B::Int64(), EnumToInt64Pairs(db.scrollList, scroll)));
-    B::Add(*root, "manualAutoBattle", B::Bool(), WriteValue::Bool(db.manualAutoBattle));
-    B::Add(*root, "autoBattle", B::Bool(), WriteValue::Bool(db.autoBattle));
-    B::Add(*root, "speedx2", B::Bool(), WriteValue::Bool(db.speedx2));
-    B::Add(*root, "soundBgmOn", B::Bool(), WriteValue::Bool(db.soundBgmOn));
-    B::Add(*root, "soundEffectOn", B::Bool(), WriteValue::Bool(db.soundEffectOn));
-    B::Add(*root, "displayMaintainEffectOn", B::Bool(), WriteValue::Bool(db.displayMaintainEffectOn));
-    B::Add(*root, "frame60", B::Bool(), WriteValue::Bool(db.frame60));
-    const StoredType language = B::Enum("SystemLanguage");
-    B::Add(*root, "language", language, B::EnumValue(language, ToInt(db.language)));
-    B::Add(*root, "autoSave", B::Bool(), WriteValue::Bool(db.autoSave));
-    B::Add(*root, "cloudLoadCoolTime", B::DateTimeType(), B::Date(db.cloudLoadCoolTime));
+                     mission = B::Enum("MissionType"), info = B::GameClass(kMissionInfo),
+                     language = B::Enum("SystemLanguage"), flag = B::Bool(), date = B::DateTimeType(),
+                     count = B::Int64(), text = B::String(), missions = B::ListOf(info);
+    const auto& missionLayout =
+        builder.GameLayout(kMissionInfo, {{"idx", B::Int32()}, {"allow", flag}, {"rewarded", flag}});
+    const auto& layout = builder.GameLayout(UserInfoDatabase::ClassName,
+                                            {{"firstStartTime", date},
+                                             {"moneyList", B::DictionaryOf(money, count)},
+                                             {"scrollList", B::DictionaryOf(scroll, count)},
+                                             {"manualAutoBattle", flag},
+                                             {"autoBattle", flag},
+                                             {"speedx2", flag},
+                                             {"soundBgmOn", flag},
+                                             {"soundEffectOn", flag},
+                                             {"displayMaintainEffectOn", flag},
+                                             {"frame60", flag},
+                                             {"language", language},
+                                             {"autoSave", flag},
+                                             {"cloudLoadCoolTime", date},
+                                             {"purchasedShopItem", B::ListOf(text)},
+                                             {"missionList", B::DictionaryOf(mission, missions)}});
     std::vector<WriteValue> bought;
+    bought.reserve(db.purchasedShopItem.size());
     for (const NullableString& idx : db.purchasedShopItem)
         bought.push_back(idx.IsNull() ? WriteValue::Null() : WriteValue::Text(idx));
-    B::Add(*root, "purchasedShopItem", B::ListOf(B::String()), builder.List(B::String(), std::move(bought)));
-    std::vector<std::pair<WriteValue, WriteValue>> missions;
+    std::vector<std::pair<WriteValue, WriteValue>> missionPairs;
+    std::vector<WriteValue> entries;
     for (const auto& [type, list] : db.missionList) {
-        std::vector<WriteValue> entries;
-        for (const auto& entry : list) {
-            auto record = builder.NewGameObject(kMissionInfo);
-            B::Add(*record, "idx", B::Int32(), WriteValue::Int32(entry.idx));
-            B::Add(*record, "allow", B::Bool(), WriteValue::Bool(entry.allow));
-            B::Add(*record, "rewarded", B::Bool(), WriteValue::Bool(entry.rewarded));
-            entries.push_back(WriteValue::Ref(std::move(record)));
-        }
-        missions.emplace_back(B::EnumValue(mission, ToInt(type)), builder.List(info, std::move(entries)));
+        entries.clear();
+        for (const auto& entry : list)
+            entries.push_back(
+                builder.Record(missionLayout, {WriteValue::Int32(entry.idx), WriteValue::Bool(entry.allow),
+                                               WriteValue::Bool(entry.rewarded)}));
+        missionPairs.emplace_back(builder.EnumValue(mission, ToInt(type)), builder.List(info, entries));
     }
-    B::Add(*root, "missionList", B::DictionaryOf(mission, B::ListOf(info)),
-           builder.Dictionary(mission, B::ListOf(info), std::move(missions)));
-    return root;
+    return builder.Record(
+        layout,
+        {B::Date(db.firstStartTime), EnumToInt64Map(builder, db.moneyList, money, count),
+         EnumToInt64Map(builder, db.scrollList, scroll, count), WriteValue::Bool(db.manualAutoBattle),
+         WriteValue::Bool(db.autoBattle), WriteValue::Bool(db.speedx2), WriteValue::Bool(db.soundBgmOn),
+         WriteValue::Bool(db.soundEffectOn), WriteValue::Bool(db.displayMaintainEffectOn),
+         WriteValue::Bool(db.frame60), builder.EnumValue(language, ToInt(db.language)),
+         WriteValue::Bool(db.autoSave), B::Date(db.cloudLoadCoolTime), builder.List(text, bought),
+         builder.Dictionary(mission, missions, missionPairs)});
 }
 
 std::unique_ptr<UserInfoDatabase> UserInfoDatabaseFromGraph(const GraphView& view,
                                                             const nrbf::Object& object) {
     auto db = std::make_unique<UserInfoDatabase>(UserInfoDatabase::Empty{});
-    const std::string at = UserInfoDatabase::ClassName;
+    const FieldPath at = UserInfoDatabase::ClassName;
     auto field = [&](const char* name) -> const Value& { return *view.Member(object, name, at); };
-    auto path = [&](const char* name) { return at + "." + name; };
+    auto path = [&](const char* name) { return at / name; };
     auto enumKey = [&](const char* enumName) {
-        return [&view, enumName](const Value& v, const std::string& where) {
+        return [&view, enumName](const Value& v, const FieldPath& where) {
             return view.Enum(v, enumName, where);
         };
     };
-    auto int64Value = [&](const Value& v, const std::string& where) { return view.Int64(v, where); };
+    auto int64Value = [&](const Value& v, const FieldPath& where) { return view.Int64(v, where); };
 
     db->firstStartTime = view.Date(field("firstStartTime"), path("firstStartTime"));
     auto money =
@@ -99,22 +107,21 @@ std::unique_ptr<UserInfoDatabase> UserInfoDatabaseFromGraph(const GraphView& vie
         static_cast<SystemLanguage>(view.Enum(field("language"), "SystemLanguage", path("language")));
     db->autoSave = view.Bool(field("autoSave"), path("autoSave"));
     db->cloudLoadCoolTime = view.Date(field("cloudLoadCoolTime"), path("cloudLoadCoolTime"));
-    const auto bought =
-        view.List(field("purchasedShopItem"), StoredSizes::GrownList, path("purchasedShopItem"));
+    const FieldPath boughtAt = path("purchasedShopItem");
+    const auto bought = view.List(field("purchasedShopItem"), StoredSizes::GrownList, boughtAt);
     for (size_t i = 0; i < bought.size(); ++i)
-        db->purchasedShopItem.push_back(
-            view.NullableText(bought[i], GraphView::Index(path("purchasedShopItem"), i)));
+        db->purchasedShopItem.push_back(view.NullableText(bought[i], boughtAt[i]));
     auto missions = ReadStoredMap<OrderedMap<int32_t, std::list<UserInfoDatabase::MissionInfo>>>(
         view, field("missionList"), StoredSizes::MissionTypes, path("missionList"), enumKey("MissionType"),
-        [&](const Value& v, const std::string& where) {
+        [&](const Value& v, const FieldPath& where) {
             std::list<UserInfoDatabase::MissionInfo> list;
             const auto entries = view.List(v, StoredSizes::GrownList, where);
             for (size_t i = 0; i < entries.size(); ++i) {
-                const std::string entryAt = GraphView::Index(where, i);
+                const FieldPath entryAt = where[i];
                 const nrbf::Object& record = view.Class(entries[i], kMissionInfo, entryAt);
-                list.push_back({view.Int32(*view.Member(record, "idx", entryAt), entryAt + ".idx"),
-                                view.Bool(*view.Member(record, "allow", entryAt), entryAt + ".allow"),
-                                view.Bool(*view.Member(record, "rewarded", entryAt), entryAt + ".rewarded")});
+                list.push_back({view.Int32(*view.Member(record, "idx", entryAt), entryAt / "idx"),
+                                view.Bool(*view.Member(record, "allow", entryAt), entryAt / "allow"),
+                                view.Bool(*view.Member(record, "rewarded", entryAt), entryAt / "rewarded")});
             }
             return list;
         });

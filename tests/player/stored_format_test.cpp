@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "player/storage/Base64.h"
 #include "player/storage/CloudDatabaseList.h"
@@ -203,31 +202,45 @@ TEST_F(StoredFormatTest, ANullTextStaysNullReadAndWrittenBack) {
     EXPECT_FALSE(roster->placedCharacterDecks[2][0].IsNull());
 }
 
-// Every game class of a graph (records, enumerations, member and element types) named in a namespace.
-void PutInNamespace(const nrbf::WriteObject& object, std::set<const nrbf::WriteObject*>& seen) {
-    if (!seen.insert(&object).second) return;
-    auto& writable = const_cast<nrbf::WriteObject&>(object);
-    const auto rename = [](nrbf::WriteType& type) {
-        if (type.binaryType == nrbf::BinaryType::Class) type.className = "Studio.Data." + type.className;
-    };
-    if (writable.library == GraphBuilder::GameLibrary())
-        writable.className = "Studio.Data." + writable.className;
-    rename(writable.elementType);
-    for (auto& member : writable.members) {
-        rename(member.type);
-        if (member.value.object) PutInNamespace(*member.value.object, seen);
+// The stream with every game class (records, enumerations, member and element types) named in a
+// namespace. The stream records no offsets, so each length-prefixed name can grow in place.
+std::string InNamespace(const std::string& stored) {
+    static const std::vector<std::string> names = {"UserInfoDatabase",
+                                                   "UserInfoDatabase+MissionInfo",
+                                                   "MoneyType",
+                                                   "LootScrollType",
+                                                   "MissionType",
+                                                   "SystemLanguage",
+                                                   "UserCharacterDatabase",
+                                                   "UserCharacterDatabase+UserCharacterData",
+                                                   "UserInventoryDatabase",
+                                                   "UserInventoryDatabase+UserEquipmentData",
+                                                   "UserInventoryDatabase+UserRelicData",
+                                                   "UserInventoryDatabase+UserItemData",
+                                                   "UserBattleModeDatabase",
+                                                   "BattleModeType"};
+    const std::vector<uint8_t> in = Base64Decode(stored);
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < in.size();) {
+        const auto named = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+            return in[i] == name.size() && i + 1 + name.size() <= in.size() &&
+                   std::equal(name.begin(), name.end(), in.begin() + static_cast<ptrdiff_t>(i) + 1);
+        });
+        if (named == names.end()) {
+            out.push_back(in[i++]);
+            continue;
+        }
+        const std::string renamed = "Studio.Data." + *named;
+        out.push_back(static_cast<uint8_t>(renamed.size()));
+        out.insert(out.end(), renamed.begin(), renamed.end());
+        i += 1 + named->size();
     }
-    for (auto& element : writable.elements)
-        if (element.object) PutInNamespace(*element.object, seen);
+    return Base64Encode(out);
 }
 
 template <typename T>
 std::string InNamespace(const T& database) {
-    GraphBuilder builder;
-    auto root = ToStoredGraph(database, builder);
-    std::set<const nrbf::WriteObject*> seen;
-    PutInNamespace(*root, seen);
-    return Base64Encode(nrbf::WriteDocument(root));
+    return InNamespace(DatabaseCodec<T>::Encode(database));
 }
 
 TEST_F(StoredFormatTest, ClassesWrittenInANamespaceBindByTheirOwnName) {
@@ -238,13 +251,8 @@ TEST_F(StoredFormatTest, ClassesWrittenInANamespaceBindByTheirOwnName) {
     EXPECT_EQ(*DatabaseCodec<Inventory>::Decode(InNamespace(PopulatedInventory())), PopulatedInventory());
     EXPECT_EQ(*DatabaseCodec<Modes>::Decode(InNamespace(PopulatedModes())), PopulatedModes());
 
-    GraphBuilder builder;
-    const Modes modes = PopulatedModes();
-    auto list = builder.List(GraphBuilder::GameClass("UserDataBase"),
-                             {nrbf::WriteValue::Ref(ToStoredGraph(modes, builder))});
-    std::set<const nrbf::WriteObject*> seen;
-    PutInNamespace(*list.object, seen);
-    const auto cloud = DecodeCloudList(Base64Encode(nrbf::WriteDocument(list.object)));
+    Modes modes = PopulatedModes();
+    const auto cloud = DecodeCloudList(InNamespace(EncodeCloudList({&modes})));
     ASSERT_EQ(cloud.size(), 1u);
     EXPECT_EQ(*dynamic_cast<Modes*>(cloud[0].get()), modes);
     // Only the name after the namespace binds: a name that merely ends alike does not.

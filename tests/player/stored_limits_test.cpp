@@ -16,34 +16,31 @@ using nrbf::WriteValue;
 using B = GraphBuilder;
 using Roster = UserCharacterDatabase;
 
-const char* kCharacter = "UserCharacterDatabase+UserCharacterData";
-
-std::string Stored(const std::shared_ptr<nrbf::WriteObject>& root) {
-    return Base64Encode(nrbf::WriteDocument(root));
+std::string Stored(GraphBuilder& builder, const WriteValue& root) {
+    return Base64Encode(nrbf::WriteDocument(builder.graph(), root));
 }
 
 // A roster with no characters whose deck list holds `decks` references to one shared array of
 // `slots` null slots.
 std::string RosterOfSharedDecks(size_t decks, size_t slots) {
     GraphBuilder builder;
-    auto root = builder.NewGameObject(Roster::ClassName);
-    B::Add(*root, "characters", B::ListOf(B::GameClass(kCharacter)),
-           builder.List(B::GameClass(kCharacter), {}));
+    const Roster roster(Roster::Empty{});
+    const WriteValue root = ToStoredGraph(roster, builder);
     const WriteValue shared = builder.Array(B::String(), std::vector<WriteValue>(slots, WriteValue::Null()));
-    const StoredType deck = B::ArrayOf(B::String());
-    B::Add(*root, "placedCharacterDecks", B::ListOf(deck),
-           builder.List(deck, std::vector<WriteValue>(decks, shared)));
-    return Stored(root);
+    builder.graph().ValueAt(root, 1) =
+        builder.List(B::ArrayOf(B::String()), std::vector<WriteValue>(decks, shared));
+    return Stored(builder, root);
 }
 
 // A roster of `count` characters that all share one uid text of `uidBytes` bytes.
-std::shared_ptr<nrbf::WriteObject> RosterSharingOneUid(size_t count, size_t uidBytes) {
+std::vector<uint8_t> RosterSharingOneUid(size_t count, size_t uidBytes) {
     Roster roster(Roster::Empty{});
     for (size_t i = 0; i < count; ++i)
         roster.characters.emplace_back().uid = std::string(uidBytes, 'u');
     roster.placedCharacterDecks.assign(3, std::vector<NullableString>(6));
     GraphBuilder builder;
-    return ToStoredGraph(roster, builder);
+    const WriteValue root = ToStoredGraph(roster, builder);
+    return nrbf::WriteDocument(builder.graph(), root);
 }
 
 struct StoredLimitsTest : PlayerFixture {};
@@ -68,16 +65,17 @@ TEST_F(StoredLimitsTest, ACollectionLargerThanTheGameMakesIsRefusedBeforeItExpan
 TEST_F(StoredLimitsTest, AMapOfMorePairsThanItsKeysHaveValuesIsRefused) {
     // 100,000 distinct money kinds: within the reader's limits, but a money list holds one entry
     // per kind of money.
+    GraphBuilder builder;
+    const UserInfoDatabase info;
+    const WriteValue root = ToStoredGraph(info, builder);
     const StoredType money = B::Enum("MoneyType");
     std::vector<std::pair<WriteValue, WriteValue>> pairs;
     for (int32_t kind = 0; kind < 100'000; ++kind)
-        pairs.emplace_back(B::EnumValue(money, kind), WriteValue::Int64(0));
-    GraphBuilder builder;
-    auto root = ToStoredGraph(UserInfoDatabase(), builder);
-    root->members[1].value = builder.Dictionary(money, B::Int64(), std::move(pairs));
-    ASSERT_EQ(root->members[1].name, "moneyList");
+        pairs.emplace_back(builder.EnumValue(money, kind), WriteValue::Int64(0));
+    ASSERT_EQ(builder.graph().Object(root).layout->memberNames[1], "moneyList");
+    builder.graph().ValueAt(root, 1) = builder.Dictionary(money, B::Int64(), pairs);
     try {
-        DatabaseCodec<UserInfoDatabase>::Decode(Stored(root));
+        DatabaseCodec<UserInfoDatabase>::Decode(Stored(builder, root));
         FAIL();
     } catch (const StoredDataError& e) {
         EXPECT_NE(std::string(e.what()).find("moneyList.KeyValuePairs: 100000 entries, more than the 6"),
@@ -89,7 +87,7 @@ TEST_F(StoredLimitsTest, AMapOfMorePairsThanItsKeysHaveValuesIsRefused) {
 TEST_F(StoredLimitsTest, WhatOneStreamExpandsToIsBoundedAsAWhole) {
     // Forty characters sharing one 1,000-byte uid: a stream of six kilobytes that expands to
     // 40,000 bytes of text.
-    const std::vector<uint8_t> bytes = nrbf::WriteDocument(RosterSharingOneUid(40, 1000));
+    const std::vector<uint8_t> bytes = RosterSharingOneUid(40, 1000);
     EXPECT_LT(bytes.size(), 6000u);
     const nrbf::Document document = nrbf::ReadDocument(bytes);
     const auto read = [&](ExpansionLimits limits) {
@@ -126,12 +124,13 @@ TEST_F(StoredLimitsTest, RunningOutOfMemoryWhileReadingIsUnreadableData) {
     // A list whose item array holds 200,000 nulls, written as one run: five bytes more than the
     // defaults stored, several megabytes once read.
     GraphBuilder builder;
-    auto root = ToStoredGraph(UserInfoDatabase(), builder);
-    auto& bought = root->members[13];
-    ASSERT_EQ(bought.name, "purchasedShopItem");
-    auto list = std::const_pointer_cast<nrbf::WriteObject>(bought.value.object);
-    list->members[0].value = builder.Array(B::String(), std::vector<WriteValue>(200'000, WriteValue::Null()));
-    const std::string stored = Stored(root);
+    const UserInfoDatabase info;
+    const WriteValue root = ToStoredGraph(info, builder);
+    ASSERT_EQ(builder.graph().Object(root).layout->memberNames[13], "purchasedShopItem");
+    const WriteValue bought = builder.graph().ValueAt(root, 13);
+    builder.graph().ValueAt(bought, 0) =
+        builder.Array(B::String(), std::vector<WriteValue>(200'000, WriteValue::Null()));
+    const std::string stored = Stored(builder, root);
     EXPECT_LT(stored.size(), 10'000u);
     prefs().SetString("UserInfoDatabase", stored);
     std::vector<UnreadableData> notices;

@@ -2,17 +2,21 @@
 
 #include "battle/BattleModeView.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
+#include "data/stages/DropLootData.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
+#include "player/UserInventoryDatabase.h"
 #include "screens/ScreenFixture.h"
 #include "screens/home/HomeView.h"
+#include "screens/loot/DropLootInfoIcon.h"
 #include "screens/loot/LootNamePopup.h"
 #include "screens/stages/BattleSelectView.h"
 #include "screens/stages/BattleStageSelectView.h"
 #include "screens/stages/LeftStageCharacterListPopup.h"
+#include "screens/stages/LeftStageRelicListPopup.h"
 #include "ui/widgets/IconGrid.h"
 
 namespace ravenmark {
@@ -290,6 +294,48 @@ TEST_F(StageSelectTest, ALootLabelClosesOnASecondTapOrAfterTwoSeconds) {
     EXPECT_TRUE(label->IsActive());
     engine.Run(12, 1.0f / 20);
     EXPECT_FALSE(label->IsActive());
+}
+
+TEST_F(StageSelectTest, RelicsArePlacedSwappedAndUnplacedWithoutRules) {
+    UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
+    inventory.AddRelic(2, 1);
+    inventory.AddRelic(1, 3);
+    OpenStages(BattleModeType::Adventure);
+    const std::string relics = kStage + "LeftStageRelicListPopup/RootView/RelicList/Content/";
+    const auto storedBefore = Stored().at("UserInventoryDatabase");
+    Press(kStage + "RelicDeck/RelicSlot2");
+    EXPECT_TRUE(LeftStageRelicListPopup::Inst()->IsActive());
+    EXPECT_FALSE(Shown(kStage + "StageList"));
+    // More copies first: relic 1 heads the list.
+    Press(relics + "Entry1");
+    EXPECT_EQ(inventory.placedRelicDecks[0], (std::vector<int32_t>{-1, 1, -1}));
+    EXPECT_NE(Stored().at("UserInventoryDatabase"), storedBefore);
+    EXPECT_FALSE(LeftStageRelicListPopup::Inst()->IsActive());
+    EXPECT_EQ(TextAt(kStage + "RelicDeck/RelicSlot2/BottomText"), "+3");
+
+    Press(kStage + "RelicDeck/RelicSlot3");
+    Press(relics + "Entry1");  // placed relics first: relic 1 again, now swapped into slot 3
+    EXPECT_EQ(inventory.placedRelicDecks[0], (std::vector<int32_t>{-1, -1, 1}));
+    Press(kStage + "RelicDeck/RelicSlot3");
+    Press(kStage + "LeftStageRelicListPopup/RootView/ButtonUnplace");
+    EXPECT_EQ(inventory.placedRelicDecks[0], (std::vector<int32_t>{-1, -1, -1}));
+    EXPECT_TRUE(LeftStageRelicListPopup::Inst()->IsActive()) << "the pop-up stays open";
+    EXPECT_TRUE(Shown(kStage + "RelicDeck/RelicSlot3/EmptyMark"));
+}
+
+TEST_F(StageSelectTest, ALootRecordWithNoCountShowsNoCountText) {
+    OpenStages(BattleModeType::Adventure);
+    auto coins = std::make_shared<MoneyDropLootData>();
+    coins->count = 0;
+    DropLootInfoIcon* icon = BattleStageSelectView::Inst()->rewardIcons[0];
+    icon->InitLootInfo(coins, true);
+    EXPECT_EQ(icon->cell->bottomText->text, "");
+    EXPECT_TRUE(icon->cell->checkMark->activeSelf());
+    coins->count = 7;
+    icon->InitLootInfo(coins, false);
+    EXPECT_EQ(icon->cell->bottomText->text, "x7");
+    icon->InitLootInfo(nullptr, false);
+    EXPECT_FALSE(icon->gameObject()->activeSelf());
 }
 
 }  // namespace

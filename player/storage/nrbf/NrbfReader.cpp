@@ -1,5 +1,7 @@
 #include "player/storage/nrbf/NrbfReader.h"
 
+#include <bit>
+#include <cstring>
 #include <unordered_map>
 
 #include "player/storage/StoredDataError.h"
@@ -7,13 +9,23 @@
 namespace ravenmark::nrbf {
 namespace {
 
-bool ValidUtf8(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
+static_assert(std::endian::native == std::endian::little, "the stream's numbers are read in place");
+
+bool ValidUtf8(std::string_view text) {
+    size_t i = 0;
+    // Texts are mostly ASCII: eight bytes at a time while no byte has its high bit set.
+    for (uint64_t word; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < text.size()) {
         const auto c = static_cast<uint8_t>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
         size_t extra = 0;
-        if (c < 0x80)
-            extra = 0;
-        else if ((c & 0xE0) == 0xC0)
+        if ((c & 0xE0) == 0xC0)
             extra = 1;
         else if ((c & 0xF0) == 0xE0)
             extra = 2;
@@ -29,14 +41,19 @@ bool ValidUtf8(const std::string& text) {
     return true;
 }
 
-// One pass over the bytes. Every read checks the remaining length first.
+// One pass over the bytes. Every read checks the remaining length first. Objects and values are
+// appended to the document as they are met; an object's values are placed before its members are
+// read, since a member may be an inline record whose own values follow.
 class Reader {
   public:
-    Reader(const std::vector<uint8_t>& bytes, const ReadLimits& limits) : bytes_(bytes), limits_(limits) {}
+    Reader(std::vector<uint8_t> bytes, const ReadLimits& limits) : limits_(limits) {
+        document_.bytes = std::move(bytes);
+        data_ = document_.bytes.data();
+        size_ = document_.bytes.size();
+    }
 
     Document Read() {
-        if (bytes_.size() > limits_.maxBytes)
-            Fail("stream of " + std::to_string(bytes_.size()) + " bytes exceeds the limit");
+        if (size_ > limits_.maxBytes) Fail("stream of " + std::to_string(size_) + " bytes exceeds the limit");
         if (ReadRecordType() != RecordType::SerializedStreamHeader)
             Fail("stream does not start with a header");
         document_.rootId = ReadInt32();
@@ -44,15 +61,16 @@ class Reader {
         const int32_t major = ReadInt32();
         const int32_t minor = ReadInt32();
         if (major != 1 || minor != 0) Fail("unsupported format version");
+        // The databases' streams hold about one object per 30 bytes and one value per 12.
+        document_.objects.reserve(size_ / 24);
+        document_.values.reserve(size_ / 10);
         for (;;) {
             const size_t at = pos_;
-            const RecordType type = ReadRecordType();
-            if (type == RecordType::MessageEnd) break;
+            if (ReadRecordType() == RecordType::MessageEnd) break;
             pos_ = at;
-            Value value = ReadValueRecord(0, nullptr);
-            (void)value;
+            ReadValueRecord(0, nullptr);
         }
-        if (!document_.objects.count(document_.rootId))
+        if (!document_.Find(document_.rootId))
             Fail("root object " + std::to_string(document_.rootId) + " is missing");
         return std::move(document_);
     }
@@ -63,17 +81,16 @@ class Reader {
     }
 
     void Need(size_t count) const {
-        if (count > bytes_.size() - pos_) Fail("unexpected end of stream");
+        if (count > size_ - pos_) Fail("unexpected end of stream");
     }
     uint8_t ReadByte() {
         Need(1);
-        return bytes_[pos_++];
+        return data_[pos_++];
     }
     uint64_t ReadBits(size_t size) {
         Need(size);
         uint64_t bits = 0;
-        for (size_t i = 0; i < size; ++i)
-            bits |= static_cast<uint64_t>(bytes_[pos_ + i]) << (8 * i);
+        std::memcpy(&bits, data_ + pos_, size);
         pos_ += size;
         return bits;
     }
@@ -90,7 +107,8 @@ class Reader {
         return static_cast<RecordType>(type);
     }
 
-    std::string ReadString() {
+    // A length-prefixed UTF-8 string, as a view into the stream.
+    std::string_view ReadStringView() {
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) Fail("string length is too long");
@@ -99,11 +117,12 @@ class Reader {
             if (!(part & 0x80)) break;
         }
         Need(length);
-        std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+        const std::string_view text(reinterpret_cast<const char*>(data_ + pos_), length);
         pos_ += length;
         if (!ValidUtf8(text)) Fail("string is not valid UTF-8");
         return text;
     }
+    std::string ReadString() { return std::string(ReadStringView()); }
 
     PrimitiveType ReadPrimitiveType() {
         const uint8_t type = ReadByte();
@@ -116,17 +135,19 @@ class Reader {
         Value value;
         value.kind = Value::Kind::Primitive;
         value.primitive = type;
-        if (type == PrimitiveType::Decimal) {
-            value.text = ReadString();
+        if (const size_t size = PrimitiveSize(type)) {
+            value.bits = ReadBits(size);
+        } else if (type == PrimitiveType::Decimal) {
+            const std::string_view text = ReadStringView();
+            value.bits =
+                static_cast<uint64_t>(text.data() - reinterpret_cast<const char*>(data_)) << 32 | text.size();
         } else if (type == PrimitiveType::Char) {
+            const size_t at = pos_;
             const uint8_t first = ReadByte();
             const size_t extra = first < 0x80 ? 0 : (first >> 5) == 0x6 ? 1 : (first >> 4) == 0xE ? 2 : 3;
             Need(extra);
-            value.text = std::string(1, static_cast<char>(first)) +
-                         std::string(reinterpret_cast<const char*>(bytes_.data() + pos_), extra);
             pos_ += extra;
-        } else if (const size_t size = PrimitiveSize(type)) {
-            value.bits = ReadBits(size);
+            value.bits = static_cast<uint64_t>(at) << 32 | (extra + 1);
         } else {
             Fail("primitive type " + std::to_string(static_cast<int>(type)) + " cannot be inline");
         }
@@ -142,10 +163,10 @@ class Reader {
                 type.primitive = ReadPrimitiveType();
                 break;
             case BinaryType::SystemClass:
-                type.className = ReadString();
+                type.className = ReadStringView();
                 break;
             case BinaryType::Class:
-                type.className = ReadString();
+                type.className = ReadStringView();
                 type.libraryId = ReadInt32();
                 break;
             default:
@@ -161,126 +182,135 @@ class Reader {
         return static_cast<BinaryType>(type);
     }
 
-    Object& NewObject(int32_t id, Object::Kind kind) {
+    // A new object with room for `valueCount` values; returns its index.
+    uint32_t NewObject(int32_t id, Object::Kind kind, RecordType record, size_t valueCount) {
         if (document_.objects.size() >= limits_.maxObjects) Fail("too many objects");
-        auto [it, added] = document_.objects.try_emplace(id);
-        if (!added) Fail("object id " + std::to_string(id) + " is used twice");
-        it->second.id = id;
-        it->second.kind = kind;
-        return it->second;
+        if (valueCount > limits_.maxValues - document_.values.size()) Fail("too many members and elements");
+        const auto index = static_cast<uint32_t>(document_.objects.size());
+        if (!document_.AddId(id, index)) Fail("object id " + std::to_string(id) + " is used twice");
+        Object& object = document_.objects.emplace_back();
+        object.id = id;
+        object.kind = kind;
+        object.record = record;
+        object.firstValue = static_cast<uint32_t>(document_.values.size());
+        object.valueCount = static_cast<uint32_t>(valueCount);
+        document_.values.resize(document_.values.size() + valueCount);
+        return index;
     }
 
-    void CountValues(size_t count) {
-        if (count > limits_.maxValues - valueCount_) Fail("too many members and elements");
-        valueCount_ += count;
-    }
-
-    std::string LibraryName(int32_t libraryId) const {
+    const std::string& LibraryName(int32_t libraryId) const {
         auto it = libraries_.find(libraryId);
         if (it == libraries_.end())
             Fail("class names library " + std::to_string(libraryId) + " that was not declared");
         return it->second;
     }
 
-    // A class record of any of the five kinds, with its member values.
-    int32_t ReadClass(RecordType type, int depth) {
-        if (depth > limits_.maxDepth) Fail("records nested too deeply");
-        std::shared_ptr<const ClassLayout> layout;
-        int32_t id = 0;
+    const ClassLayout* ReadLayout(RecordType type, int32_t& id) {
         if (type == RecordType::ClassWithId) {
             id = ReadInt32();
             const int32_t metadataId = ReadInt32();
-            auto it = layouts_.find(metadataId);
-            if (it == layouts_.end())
+            // The metadata is that of the class record of that id, read earlier.
+            const Object* known = document_.Find(metadataId);
+            if (!known || known->kind != Object::Kind::Class)
                 Fail("class record refers to unknown metadata " + std::to_string(metadataId));
-            layout = it->second;
-        } else {
-            auto fresh = std::make_shared<ClassLayout>();
-            id = ReadInt32();
-            fresh->name = ReadString();
-            const int32_t memberCount = ReadCount("member count");
-            Need(static_cast<size_t>(memberCount));  // every name takes at least one byte
-            for (int32_t i = 0; i < memberCount; ++i)
-                fresh->memberNames.push_back(ReadString());
-            const bool typed = type == RecordType::ClassWithMembersAndTypes ||
-                               type == RecordType::SystemClassWithMembersAndTypes;
-            if (typed) {
-                std::vector<BinaryType> kinds;
-                for (int32_t i = 0; i < memberCount; ++i)
-                    kinds.push_back(ReadBinaryType());
-                for (BinaryType kind : kinds)
-                    fresh->memberTypes.push_back(ReadAdditionalInfo(kind));
-            }
-            if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers)
-                fresh->library = LibraryName(ReadInt32());
-            layout = fresh;
-            layouts_[id] = layout;
+            return known->layout;
         }
-        Object& object = NewObject(id, Object::Kind::Class);
-        object.layout = layout;
-        object.record = type;
-        CountValues(layout->memberNames.size());
-        std::vector<Value> values;
-        values.reserve(layout->memberNames.size());
-        for (size_t i = 0; i < layout->memberNames.size(); ++i) {
-            if (!layout->memberTypes.empty() && layout->memberTypes[i].binaryType == BinaryType::Primitive) {
-                values.push_back(ReadPrimitive(layout->memberTypes[i].primitive));
+        auto layout = std::make_unique<ClassLayout>();
+        id = ReadInt32();
+        layout->name = ReadString();
+        const int32_t memberCount = ReadCount("member count");
+        Need(static_cast<size_t>(memberCount));  // every name takes at least one byte
+        layout->memberNames.reserve(static_cast<size_t>(memberCount));
+        for (int32_t i = 0; i < memberCount; ++i)
+            layout->memberNames.push_back(ReadString());
+        if (type == RecordType::ClassWithMembersAndTypes ||
+            type == RecordType::SystemClassWithMembersAndTypes) {
+            Need(static_cast<size_t>(memberCount));
+            std::vector<BinaryType> kinds;
+            kinds.reserve(static_cast<size_t>(memberCount));
+            for (int32_t i = 0; i < memberCount; ++i)
+                kinds.push_back(ReadBinaryType());
+            layout->memberTypes.reserve(kinds.size());
+            for (BinaryType kind : kinds)
+                layout->memberTypes.push_back(ReadAdditionalInfo(kind));
+        }
+        if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers)
+            layout->library = LibraryName(ReadInt32());
+        document_.layouts.push_back(std::move(layout));
+        return document_.layouts.back().get();
+    }
+
+    // A class record of any of the five kinds, with its member values.
+    int32_t ReadClass(RecordType type, int depth) {
+        if (depth > limits_.maxDepth) Fail("records nested too deeply");
+        int32_t id = 0;
+        const ClassLayout* layout = ReadLayout(type, id);
+        const size_t count = layout->memberNames.size();
+        const uint32_t index = NewObject(id, Object::Kind::Class, type, count);
+        document_.objects[index].layout = layout;
+        const uint32_t first = document_.objects[index].firstValue;
+        const bool typed = !layout->memberTypes.empty();
+        for (size_t i = 0; i < count; ++i) {
+            if (typed && layout->memberTypes[i].binaryType == BinaryType::Primitive) {
+                document_.values[first + i] = ReadPrimitive(layout->memberTypes[i].primitive);
             } else {
                 int32_t nulls = 0;
-                values.push_back(ReadValueRecord(depth + 1, &nulls));
+                const Value value = ReadValueRecord(depth + 1, &nulls);
                 if (nulls > 0) Fail("null run inside a class record");
+                document_.values[first + i] = value;
             }
         }
-        // The map may have grown while members were read; look the object up again.
-        document_.objects.at(id).values = std::move(values);
         return id;
     }
 
-    void ReadElements(int32_t id, const MemberType& elementType, size_t count, int depth) {
-        CountValues(count);
-        std::vector<Value> values;
+    void ReadElements(uint32_t index, const MemberType& elementType, int depth) {
+        const uint32_t first = document_.objects[index].firstValue;
+        const size_t count = document_.objects[index].valueCount;
         if (elementType.binaryType == BinaryType::Primitive) {
             const size_t size = PrimitiveSize(elementType.primitive);
             if (size) Need(count * size);
-            values.reserve(count);
             for (size_t i = 0; i < count; ++i)
-                values.push_back(ReadPrimitive(elementType.primitive));
-        } else {
-            while (values.size() < count) {
-                int32_t nulls = 0;
-                Value value = ReadValueRecord(depth + 1, &nulls);
-                if (nulls > 0) {
-                    if (static_cast<size_t>(nulls) > count - values.size())
-                        Fail("null run past the array's end");
-                    values.resize(values.size() + nulls);
-                } else {
-                    values.push_back(std::move(value));
-                }
+                document_.values[first + i] = ReadPrimitive(elementType.primitive);
+            return;
+        }
+        for (size_t i = 0; i < count;) {
+            int32_t nulls = 0;
+            const Value value = ReadValueRecord(depth + 1, &nulls);
+            if (nulls > 0) {
+                if (static_cast<size_t>(nulls) > count - i) Fail("null run past the array's end");
+                i += static_cast<size_t>(nulls);  // the values are null already
+            } else {
+                document_.values[first + i++] = value;
             }
         }
-        document_.objects.at(id).values = std::move(values);
     }
 
     int32_t ReadArray(RecordType type, int depth) {
         if (depth > limits_.maxDepth) Fail("records nested too deeply");
         const int32_t id = ReadInt32();
         MemberType elementType;
-        std::vector<int32_t> lengths;
         uint8_t arrayType = 0;
+        int32_t rank = 1;
+        size_t count = 1;
+        const auto multiply = [&](int32_t length) {
+            if (length != 0 && count > limits_.maxValues / static_cast<size_t>(length))
+                Fail("array is too large");
+            count *= static_cast<size_t>(length);
+        };
         if (type == RecordType::BinaryArray) {
             arrayType = ReadByte();
             if (arrayType > static_cast<uint8_t>(BinaryArrayType::RectangularOffset))
                 Fail("unknown array kind");
-            const int32_t rank = ReadCount("array rank");
+            rank = ReadCount("array rank");
             if (rank < 1 || rank > 32) Fail("array rank out of range");
             for (int32_t i = 0; i < rank; ++i)
-                lengths.push_back(ReadCount("array length"));
+                multiply(ReadCount("array length"));
             if (arrayType >= static_cast<uint8_t>(BinaryArrayType::SingleOffset))
                 for (int32_t i = 0; i < rank; ++i)
                     ReadInt32();  // lower bounds; the elements are the same whatever they are
             elementType = ReadAdditionalInfo(ReadBinaryType());
         } else {
-            lengths.push_back(ReadCount("array length"));
+            multiply(ReadCount("array length"));
             if (type == RecordType::ArraySinglePrimitive) {
                 elementType.binaryType = BinaryType::Primitive;
                 elementType.primitive = ReadPrimitiveType();
@@ -293,18 +323,12 @@ class Reader {
                     type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
             }
         }
-        size_t count = 1;
-        for (int32_t length : lengths) {
-            if (length != 0 && count > limits_.maxValues / static_cast<size_t>(length))
-                Fail("array is too large");
-            count *= static_cast<size_t>(length);
-        }
-        Object& object = NewObject(id, Object::Kind::Array);
-        object.elementType = elementType;
-        object.lengths = lengths;
-        object.record = type;
-        object.arrayType = static_cast<BinaryArrayType>(arrayType);
-        ReadElements(id, elementType, count, depth);
+        const uint32_t index = NewObject(id, Object::Kind::Array, type, count);
+        Object& array = document_.objects[index];
+        array.rank = rank;
+        array.arrayType = static_cast<BinaryArrayType>(arrayType);
+        array.elementType = elementType;
+        ReadElements(index, elementType, depth);  // may move the objects: `array` is not used after
         return id;
     }
 
@@ -334,16 +358,12 @@ class Reader {
                     value.kind = Value::Kind::Reference;
                     value.ref = ReadInt32();
                     return value;
-                case RecordType::MemberPrimitiveTyped: {
-                    const PrimitiveType primitive = ReadPrimitiveType();
-                    return ReadPrimitive(primitive);
-                }
+                case RecordType::MemberPrimitiveTyped:
+                    return ReadPrimitive(ReadPrimitiveType());
                 case RecordType::BinaryObjectString: {
                     const int32_t id = ReadInt32();
-                    std::string text = ReadString();
-                    Object& string = NewObject(id, Object::Kind::String);
-                    string.text = std::move(text);
-                    string.record = type;
+                    const std::string_view text = ReadStringView();
+                    document_.objects[NewObject(id, Object::Kind::String, type, 0)].text = text;
                     value.kind = Value::Kind::Reference;
                     value.ref = id;
                     return value;
@@ -369,19 +389,18 @@ class Reader {
         }
     }
 
-    const std::vector<uint8_t>& bytes_;
     ReadLimits limits_;
-    size_t pos_ = 0;
-    size_t valueCount_ = 0;
     Document document_;
+    const uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+    size_t pos_ = 0;
     std::unordered_map<int32_t, std::string> libraries_;
-    std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>> layouts_;
 };
 
 }  // namespace
 
-Document ReadDocument(const std::vector<uint8_t>& bytes, const ReadLimits& limits) {
-    return Reader(bytes, limits).Read();
+Document ReadDocument(std::vector<uint8_t> bytes, const ReadLimits& limits) {
+    return Reader(std::move(bytes), limits).Read();
 }
 
 }  // namespace ravenmark::nrbf

@@ -18,6 +18,6 @@ struct ReadLimits {
 
 // Reads a stream from the header to its end record; bytes after the end record are ignored.
 // Every malformed input ends in StoredDataError naming the byte offset and what was wrong.
-Document ReadDocument(const std::vector<uint8_t>& bytes, const ReadLimits& limits = {});
+Document ReadDocument(std::vector<uint8_t> bytes, const ReadLimits& limits = {});
 
 }  // namespace ravenmark::nrbf

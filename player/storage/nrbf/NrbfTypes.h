@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ravenmark::nrbf {
 
@@ -73,7 +74,7 @@ enum class BinaryArrayType : uint8_t {
 struct MemberType {
     BinaryType binaryType = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
-    std::string className;                          // SystemClass and Class
+    std::string_view className;                     // SystemClass and Class; a view into the stream read
     int32_t libraryId = 0;                          // Class
 
     friend bool operator==(const MemberType&, const MemberType&) = default;

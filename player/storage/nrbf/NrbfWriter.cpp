@@ -1,13 +1,16 @@
 #include "player/storage/nrbf/NrbfWriter.h"
 
-#include <deque>
-#include <map>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace ravenmark::nrbf {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "numbers are written in place");
 
 size_t InlineSize(PrimitiveType type) {
     const size_t size = PrimitiveSize(type);
@@ -17,49 +20,62 @@ size_t InlineSize(PrimitiveType type) {
 
 class Writer {
   public:
-    std::vector<uint8_t> Write(const std::shared_ptr<const WriteObject>& root) {
-        out_.reserve(4096);
-        const int32_t rootId = IdOf(root.get());
+    explicit Writer(const WriteGraph& graph)
+        : graph_(graph), ids_(graph.objectCount(), 0), metadata_(graph.layoutCount(), 0) {}
+
+    std::vector<uint8_t> Write(const WriteValue& root) {
+        // Most values take a few bytes; strings are added as they come.
+        out_.reserve(4096 + graph_.valueCount() * 6);
+        queue_.reserve(graph_.objectCount());
+        const int32_t rootId = IdOf(root.object);
         Byte(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
         Int32(rootId);
         Int32(-1);
         Int32(1);
         Int32(0);
-        while (!queue_.empty()) {
-            const WriteObject* next = queue_.front();
-            queue_.pop_front();
-            WriteObjectRecord(*next, ids_.at(next));
-        }
+        for (size_t next = 0; next < queue_.size(); ++next)
+            WriteObjectRecord(graph_.Object(WriteValueOf(queue_[next])), ids_[queue_[next]]);
         Byte(static_cast<uint8_t>(RecordType::MessageEnd));
         return std::move(out_);
     }
 
   private:
-    void Byte(uint8_t b) { out_.push_back(b); }
-    void Bits(uint64_t bits, size_t size) {
-        for (size_t i = 0; i < size; ++i)
-            out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    static WriteValue WriteValueOf(uint32_t object) {
+        WriteValue value;
+        value.object = object;
+        return value;
     }
-    void Int32(int32_t v) { Bits(static_cast<uint32_t>(v), 4); }
-    void String(const std::string& text) {
-        uint32_t length = static_cast<uint32_t>(text.size());
+
+    void Put(const void* data, size_t size) {
+        const size_t at = out_.size();
+        out_.resize(at + size);
+        std::memcpy(out_.data() + at, data, size);
+    }
+    void Byte(uint8_t b) { out_.push_back(b); }
+    void Bits(uint64_t bits, size_t size) { Put(&bits, size); }
+    void Int32(int32_t v) { Put(&v, 4); }
+    void String(std::string_view text) {
+        uint8_t prefix[5];
+        size_t used = 0;
+        auto length = static_cast<uint32_t>(text.size());
         do {
             uint8_t part = length & 0x7F;
             length >>= 7;
             if (length) part |= 0x80;
-            Byte(part);
+            prefix[used++] = part;
         } while (length);
-        out_.insert(out_.end(), text.begin(), text.end());
+        Put(prefix, used);
+        Put(text.data(), text.size());
     }
 
     // A referenced object's id, assigned (and the object queued) on first sight.
-    int32_t IdOf(const WriteObject* object) {
-        auto [it, added] = ids_.try_emplace(object, nextId_);
-        if (added) {
-            ++nextId_;
+    int32_t IdOf(uint32_t object) {
+        int32_t& id = ids_[object];
+        if (!id) {
+            id = nextId_++;
             queue_.push_back(object);
         }
-        return it->second;
+        return id;
     }
 
     int32_t Library(const std::string& name) {
@@ -103,56 +119,52 @@ class Writer {
     }
 
     void WriteClass(const WriteObject& object, int32_t id) {
-        // A record reuses earlier metadata only when its members are the same: an empty dictionary
-        // has one member fewer than a filled one of the same class.
-        std::string key = object.className + '\n' + object.library;
-        // Objects share a class record only when their members match in name and type.
-        for (const WriteMember& member : object.members) {
-            key += '\n' + member.name + '\t' + std::to_string(static_cast<int>(member.type.binaryType)) +
-                   '\t' + std::to_string(static_cast<int>(member.type.primitive)) + '\t' +
-                   member.type.className;
-        }
-        auto known = metadata_.find(key);
-        if (known != metadata_.end()) {
+        const WriteLayout& layout = *object.layout;
+        int32_t& metadata = metadata_[layout.index];
+        if (metadata) {
             Byte(static_cast<uint8_t>(RecordType::ClassWithId));
             Int32(id);
-            Int32(known->second);
+            Int32(metadata);
         } else {
-            const bool system = object.library.empty();
-            const int32_t library = system ? 0 : Library(object.library);
-            for (const WriteMember& member : object.members)
-                DeclareLibraryOf(member.type);
-            metadata_.emplace(key, id);
+            const bool system = layout.library.empty();
+            const int32_t library = system ? 0 : Library(layout.library);
+            for (const WriteType& type : layout.memberTypes)
+                DeclareLibraryOf(type);
+            metadata = id;
             Byte(static_cast<uint8_t>(system ? RecordType::SystemClassWithMembersAndTypes
                                              : RecordType::ClassWithMembersAndTypes));
             Int32(id);
-            String(object.className);
-            Int32(static_cast<int32_t>(object.members.size()));
-            for (const WriteMember& member : object.members)
-                String(member.name);
-            for (const WriteMember& member : object.members)
-                Byte(static_cast<uint8_t>(member.type.binaryType));
-            for (const WriteMember& member : object.members)
-                TypeInfo(member.type);
+            String(layout.className);
+            Int32(static_cast<int32_t>(layout.memberNames.size()));
+            for (const std::string& name : layout.memberNames)
+                String(name);
+            for (const WriteType& type : layout.memberTypes)
+                Byte(static_cast<uint8_t>(type.binaryType));
+            for (const WriteType& type : layout.memberTypes)
+                TypeInfo(type);
             if (!system) Int32(library);
         }
-        for (const WriteMember& member : object.members) {
-            if (member.type.binaryType == BinaryType::Primitive)
-                Bits(member.value.bits, InlineSize(member.type.primitive));
+        const std::span<const WriteValue> values = graph_.Values(object);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const WriteType& type = layout.memberTypes[i];
+            if (type.binaryType == BinaryType::Primitive)
+                Bits(values[i].bits, InlineSize(type.primitive));
             else
-                WriteValueRecord(member.value);
+                WriteValueRecord(values[i]);
         }
     }
 
     void WriteArray(const WriteObject& array, int32_t id) {
-        const auto count = static_cast<int32_t>(array.elements.size());
+        const std::span<const WriteValue> elements = graph_.Values(array);
+        const WriteType& elementType = *array.elementType;
+        const auto count = static_cast<int32_t>(elements.size());
         bool inlinePrimitives = false;
         switch (array.shape) {
             case WriteObject::Shape::SinglePrimitive:
                 Byte(static_cast<uint8_t>(RecordType::ArraySinglePrimitive));
                 Int32(id);
                 Int32(count);
-                Byte(static_cast<uint8_t>(array.elementType.primitive));
+                Byte(static_cast<uint8_t>(elementType.primitive));
                 inlinePrimitives = true;
                 break;
             case WriteObject::Shape::SingleString:
@@ -164,29 +176,29 @@ class Writer {
                 Int32(count);
                 break;
             default:
-                DeclareLibraryOf(array.elementType);
+                DeclareLibraryOf(elementType);
                 Byte(static_cast<uint8_t>(RecordType::BinaryArray));
                 Int32(id);
                 Byte(static_cast<uint8_t>(array.arrayType));
                 Int32(1);
                 Int32(count);
-                Byte(static_cast<uint8_t>(array.elementType.binaryType));
-                TypeInfo(array.elementType);
-                inlinePrimitives = array.elementType.binaryType == BinaryType::Primitive;
+                Byte(static_cast<uint8_t>(elementType.binaryType));
+                TypeInfo(elementType);
+                inlinePrimitives = elementType.binaryType == BinaryType::Primitive;
                 break;
         }
         if (inlinePrimitives) {
-            for (const WriteValue& element : array.elements)
-                Bits(element.bits, InlineSize(array.elementType.primitive));
+            const size_t size = InlineSize(elementType.primitive);
+            for (const WriteValue& element : elements)
+                Bits(element.bits, size);
             return;
         }
-        for (size_t i = 0; i < array.elements.size();) {
+        for (size_t i = 0; i < elements.size();) {
             size_t nulls = 0;
-            while (i + nulls < array.elements.size() &&
-                   array.elements[i + nulls].kind == WriteValue::Kind::Null)
+            while (i + nulls < elements.size() && elements[i + nulls].kind == WriteValue::Kind::Null)
                 ++nulls;
             if (nulls == 0) {
-                WriteValueRecord(array.elements[i++]);
+                WriteValueRecord(elements[i++]);
             } else if (nulls == 1) {
                 Byte(static_cast<uint8_t>(RecordType::ObjectNull));
                 ++i;
@@ -214,23 +226,21 @@ class Writer {
                 Bits(value.bits, InlineSize(value.primitive));
                 break;
             case WriteValue::Kind::String: {
-                auto known = strings_.find(value.text);
-                if (known != strings_.end()) {
+                auto [known, added] = strings_.try_emplace(value.text, nextId_);
+                if (!added) {
                     Reference(known->second);
                 } else {
-                    const int32_t id = nextId_++;
-                    strings_.emplace(value.text, id);
                     Byte(static_cast<uint8_t>(RecordType::BinaryObjectString));
-                    Int32(id);
+                    Int32(nextId_++);
                     String(value.text);
                 }
                 break;
             }
             case WriteValue::Kind::Object:
-                Reference(IdOf(value.object.get()));
+                Reference(IdOf(value.object));
                 break;
             case WriteValue::Kind::Inline:
-                WriteClass(*value.object, nextInlineId_--);
+                WriteClass(graph_.Object(value), nextInlineId_--);
                 break;
         }
     }
@@ -240,20 +250,21 @@ class Writer {
         Int32(id);
     }
 
+    const WriteGraph& graph_;
     std::vector<uint8_t> out_;
     int32_t nextId_ = 1;
     int32_t nextInlineId_ = -1;  // value types written inline take negative ids, as the other runtime's do
-    std::unordered_map<const WriteObject*, int32_t> ids_;
-    std::deque<const WriteObject*> queue_;
-    std::unordered_map<std::string, int32_t> strings_;
+    std::vector<int32_t> ids_;   // per object: its id once seen, else 0
+    std::vector<int32_t> metadata_;  // per layout: the id of the record that wrote its metadata, else 0
+    std::vector<uint32_t> queue_;
+    std::unordered_map<std::string_view, int32_t> strings_;
     std::unordered_map<std::string, int32_t> libraries_;
-    std::unordered_map<std::string, int32_t> metadata_;
 };
 
 }  // namespace
 
-std::vector<uint8_t> WriteDocument(const std::shared_ptr<const WriteObject>& root) {
-    return Writer().Write(root);
+std::vector<uint8_t> WriteDocument(const WriteGraph& graph, const WriteValue& root) {
+    return Writer(graph).Write(root);
 }
 
 }  // namespace ravenmark::nrbf

@@ -1,0 +1,289 @@
+#include "screens/items/ItemInfoView.h"
+
+#include <algorithm>
+
+#include "battle/behaviours/BaseItem.h"
+#include "data/tables/ItemDatabaseResoucesLoad.h"
+#include "foundation/presentation/ColorSystem.h"
+#include "foundation/presentation/PresentationNames.h"
+#include "platform/Engine.h"
+#include "player/ItemLot.h"
+#include "player/ItemStorageUpgrade.h"
+#include "screens/common/RefusalPopup.h"
+#include "screens/items/ItemContentItemChild.h"
+#include "ui/widgets/Card.h"
+#include "ui/widgets/WidgetStyle.h"
+
+namespace ravenmark {
+namespace {
+
+namespace style = widget_style;
+
+// A pair of the stack and its own copy of the definition; the copy's behaviour reaches the
+// stack. Null (and a debug line) for a stack whose definition is missing.
+std::shared_ptr<ItemCombineData> MakePair(UserInventoryDatabase::UserItemData& stack) {
+    const ItemData* definition = ItemDatabaseResoucesLoad::Inst().FindItemData(stack.idx);
+    if (!definition) {
+        Engine::Current().log().Write("item " + std::to_string(stack.idx) + " has no definition");
+        return nullptr;
+    }
+    auto pair = std::make_shared<ItemCombineData>();
+    pair->userData = &stack;
+    pair->gameData = std::make_shared<ItemData>(*definition);
+    if (definition->itemData) {
+        pair->gameData->itemData = definition->itemData->DeepCopy();
+        // Only the stack: the pair owns the behaviour, which must not own the pair back.
+        if (auto* item = dynamic_cast<BaseItem*>(pair->gameData->itemData.get()))
+            item->itemCombineData.userData = &stack;
+    }
+    return pair;
+}
+
+Text* AddLine(const ViewBuilder& parent, const char* name, float x, float y, float width, int size,
+              TextAnchor anchor = TextAnchor::MiddleLeft) {
+    Text* text = parent.Child(name).Size(width, 56).At(x, y).AddText("", size, anchor);
+    text->color = style::kBodyColor;
+    return text;
+}
+
+}  // namespace
+
+void ItemInfoView::BuildView(ViewBuilder& self) {
+    ViewBuilder root = self.Child("RootView").Stretch();
+    grid = IconGrid::Build(root, "ItemList", {-440, 0}, {1000, 800}, kEntriesPerRow, 170);
+    grid->refreshCell = [this](IconCell& cell, int k) {
+        ItemCombineData& pair = *itemCombineDatas[k - 1];
+        ItemContentItemChild::Refresh(cell, pair, &pair == curSelectCombineData);
+        if (&pair == curSelectCombineData) curSelectContentItem = &cell;
+    };
+    grid->onCellClick = [this](int k) { ButtonClick(k); };
+
+    Card info = BuildCard(root, "InfoCard", 520, 215, 800, 380, "ui_item_info");
+    ViewBuilder card(info.object);
+    infoIcon = IconCell::Build(card, "InfoIcon", 190);
+    ViewBuilder(infoIcon->gameObject()).At(-270, -10);
+    infoIcon->button->interactable = false;
+    nameText = AddLine(card, "NameText", 110, 60, 520, style::kTitleFontSize);
+    gradeText = AddLine(card, "GradeText", 110, 0, 520, style::kBodyFontSize);
+    infoText = card.Child("InfoText").Size(520, 130).At(110, -110).AddText("", 28, TextAnchor::UpperLeft);
+    infoText->color = style::kBodyColor;
+
+    Card storage = BuildCard(root, "StorageCard", 520, -140, 800, 300, "ui_item_storage");
+    ViewBuilder box(storage.object);
+    curCountText =
+        AddLine(box, "CurCountText", -260, 40, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
+    box.Child("Arrow").Size(80, 56).At(-140, 40).AddText("→", style::kTitleFontSize);
+    nextCountText =
+        AddLine(box, "NextCountText", -20, 40, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
+    costText = AddLine(box, "CostText", -160, -40, 440, style::kBodyFontSize, TextAnchor::MiddleCenter);
+    upgradeButtonText =
+        AddPrimaryButton(
+            box.Child("ButtonCountUpgrade").Size(260, 100).At(250, 0), [this] { ButtonCountUpgrade(); }, "")
+            .label;
+    storedCountText = AddLine(box, "StoredCountText", 0, -110, 740, 28, TextAnchor::MiddleCenter);
+
+    lotButtonRow = root.Child("LotButtons").Size(800, 110).At(520, -350).object();
+}
+
+void ItemInfoView::BuildLotButtons() {
+    // One button per lot and count that the lot settings give, across the bottom right.
+    ViewBuilder row(lotButtonRow);
+    std::vector<std::pair<const LotData*, int>> buttons;
+    for (const LotData* lot : LotDatabaseStaticJson::Inst().LotsOf(GameDataType::Item))
+        for (int count : lot->buttonCounts)
+            buttons.emplace_back(lot, count);
+    const float width = buttons.empty() ? 0.0f : 800.0f / static_cast<float>(buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto [lot, count] = buttons[i];
+        const std::string lotName = lot->lotName;
+        const float x = -400.0f + width * (static_cast<float>(i) + 0.5f);
+        ViewBuilder at = row.Child("Button" + lotName + std::to_string(count)).Size(width - 16, 110).At(x, 0);
+        LabeledButton button = AddSecondaryButton(
+            at, [this, lotName, count] { BuyLot(lotName.c_str(), count); }, lot->displayName);
+        button.label->fontSize = 28;
+        ViewBuilder(button.label->gameObject()).Size(width - 24, 50).At(0, 20);
+        int64_t coins = 0;
+        for (const LotMoneyPrice& price : lot->moneyPrices)
+            if (price.moneyType == MoneyType::Coin) coins = price.amount * count;
+        Text* price = at.Child("PriceText")
+                          .Size(width - 24, 44)
+                          .At(0, -28)
+                          .AddText("x" + std::to_string(count) + "  -" + std::to_string(coins), 26);
+        price->color = style::kSecondaryTextColor;
+    }
+}
+
+void ItemInfoView::LateStart() {
+    if (lotButtonRow->childCount() == 0) BuildLotButtons();
+    RefreshCombineData();
+    curSelectCombineData = itemCombineDatas.empty() ? nullptr : itemCombineDatas.front().get();
+    RefreshItemView();
+}
+
+void ItemInfoView::ActiveAction() {
+    ToggleViewBase::ActiveAction();
+    PruneUsedUp();
+    RefreshItemView();
+}
+
+void ItemInfoView::RefreshCombineData() {
+    itemCombineDatas.clear();
+    curSelectCombineData = nullptr;
+    curSelectContentItem = nullptr;
+    for (auto& stack : UserInventoryDatabase::Inst().items)
+        if (auto pair = MakePair(stack)) itemCombineDatas.push_back(std::move(pair));
+    SortAndLayOut();
+    Changed();
+}
+
+void ItemInfoView::SortAndLayOut() {
+    std::stable_sort(itemCombineDatas.begin(), itemCombineDatas.end(),
+                     [](const auto& a, const auto& b) { return SortItemCombineList(*a, *b); });
+    if (grid) grid->SetCount(static_cast<int>(itemCombineDatas.size()));
+}
+
+bool ItemInfoView::SortItemCombineList(const ItemCombineData& a, const ItemCombineData& b) {
+    if (a.gameData->gradeType != b.gameData->gradeType)
+        return ToInt(a.gameData->gradeType) > ToInt(b.gameData->gradeType);
+    return a.gameData->idx < b.gameData->idx;
+}
+
+void ItemInfoView::AddCombineData(UserInventoryDatabase::UserItemData& userItemData) {
+    if (FindItemCombineData(userItemData.idx)) return;
+    if (auto pair = MakePair(userItemData)) itemCombineDatas.push_back(std::move(pair));
+    SortAndLayOut();
+    Changed();
+}
+
+void ItemInfoView::RemoveCombineData(ItemCombineData* itemCombineData) {
+    if (curSelectCombineData == itemCombineData) {
+        curSelectCombineData = nullptr;
+        curSelectContentItem = nullptr;
+    }
+    std::erase_if(itemCombineDatas, [&](const auto& pair) { return pair.get() == itemCombineData; });
+    SortAndLayOut();
+    Changed();
+}
+
+ItemCombineData* ItemInfoView::FindItemCombineData(int idx) {
+    for (const auto& pair : itemCombineDatas)
+        if (pair->userData && pair->userData->idx == idx) return pair.get();
+    return nullptr;
+}
+
+std::vector<ItemCombineData*> ItemInfoView::HeldCombineDatas() const {
+    std::vector<ItemCombineData*> held;
+    for (const auto& pair : itemCombineDatas)
+        if (pair->userData) held.push_back(pair.get());
+    return held;
+}
+
+void ItemInfoView::OnItemUsedUp(const BaseItem& item) {
+    for (const auto& pair : itemCombineDatas)
+        if (pair->gameData->itemData.get() == &item) pair->userData = nullptr;
+    Changed();
+}
+
+void ItemInfoView::PruneUsedUp() {
+    std::vector<ItemCombineData*> gone;
+    for (const auto& pair : itemCombineDatas)
+        if (!pair->userData) gone.push_back(pair.get());
+    for (ItemCombineData* pair : gone)
+        RemoveCombineData(pair);
+}
+
+void ItemInfoView::Changed() {
+    if (onCombineDatasChanged) onCombineDatasChanged();
+}
+
+void ItemInfoView::RefreshItemView() {
+    if (!grid) return;
+    curSelectContentItem = nullptr;
+    grid->SetCount(static_cast<int>(itemCombineDatas.size()));
+    RefreshItemInfo(curSelectCombineData);
+    RefreshCountUpgrade();
+}
+
+void ItemInfoView::ButtonClick(int entryNum) {
+    if (entryNum < 1 || entryNum > static_cast<int>(itemCombineDatas.size())) return;
+    IconCell* previous = curSelectContentItem;
+    RefreshItemInfo(itemCombineDatas[entryNum - 1].get());
+    if (previous) grid->Refresh();
+    grid->RefreshCell(entryNum);
+}
+
+void ItemInfoView::RefreshItemInfo(ItemCombineData* data) {
+    curSelectCombineData = data && data->userData ? data : nullptr;
+    const ColorSystem* colors = ColorSystem::Inst();
+    const GradeType grade = curSelectCombineData ? curSelectCombineData->gameData->gradeType : GradeType::B;
+    const Color gradeColor = colors ? colors->GetGradeColor(grade) : style::kSecondaryColor;
+    gradeText->color = gradeColor;
+    if (!curSelectCombineData) {
+        infoIcon->Clear(gradeColor);
+        nameText->text.clear();
+        gradeText->text.clear();
+        infoText->text = "보유중인 아이템이 없습니다.";
+        return;
+    }
+    ItemContentItemChild::Refresh(*infoIcon, *curSelectCombineData, false);
+    nameText->text = curSelectCombineData->gameData->displayName;
+    gradeText->text = GradeTypeName(grade) + " Grade";
+    const auto& behaviour = curSelectCombineData->gameData->itemData;
+    infoText->text = behaviour ? behaviour->description : std::string();
+}
+
+void ItemInfoView::RefreshCountUpgrade() {
+    const UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
+    const int level = inventory.itemMaxCountLevel;
+    curCountText->text = "x" + std::to_string(inventory.GetItemStorageLimit());
+    if (level < ItemDatabaseResoucesLoad::Max_ItemCount_Upgrade) {
+        nextCountText->text =
+            "x" + std::to_string(ItemDatabaseResoucesLoad::CalculateMaxItemCount(level + 1));
+        costText->text = "-" + std::to_string(ItemStorageUpgradeCost());
+        upgradeButtonText->text = "강화하기";
+    } else {
+        nextCountText->text = "-";
+        costText->text = "-";
+        upgradeButtonText->text = "Max";
+    }
+    storedCountText->text = "보유 아이템 개수 : " + std::to_string(inventory.GetStoredItemTotalCount()) +
+                            "/" + std::to_string(inventory.GetItemStorageLimit());
+}
+
+void ItemInfoView::ButtonCountUpgrade() {
+    if (ShowRefusal(UpgradeItemStorage())) return;
+    if (refreshAllMoneys) refreshAllMoneys();
+    RefreshCountUpgrade();
+    RefreshItemInfo(curSelectCombineData);
+}
+
+void ItemInfoView::ButtonBuyItemLotByNormal(int count) {
+    BuyLot("NormalItemLot", count);
+}
+
+void ItemInfoView::ButtonBuyItemLotByRare(int count) {
+    BuyLot("RareItemLot", count);
+}
+
+void ItemInfoView::BuyLot(const char* lotName, int count) {
+    const LotData* lot = LotDatabaseStaticJson::Inst().FindLot(lotName);
+    if (!lot) return;
+    LotResult result = BuyItemLot(*lot, count, Engine::Current().random());
+    if (ShowRefusal(result.action) || !result.action.done()) return;
+    if (refreshAllMoneys) refreshAllMoneys();
+    if (openLotResult) openLotResult(result.records, GameDataType::Item);
+    RefreshItemView();
+}
+
+void ItemInfoView::RemapReferences(const ObjectRemap& remap) {
+    ToggleViewBase::RemapReferences(remap);
+    remap.Apply(curSelectContentItem);
+    remap.Apply(lotButtonRow);
+    remap.Apply(grid);
+    remap.Apply(infoIcon);
+    for (Text** text : {&nameText, &gradeText, &infoText, &curCountText, &nextCountText, &costText,
+                        &upgradeButtonText, &storedCountText})
+        remap.Apply(*text);
+}
+
+}  // namespace ravenmark

@@ -1,6 +1,13 @@
 #include "game/GameOptions.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace ravenmark {
@@ -10,9 +17,12 @@ const char* GameUsage() {
            "\n"
            "Opens the game window. Escape is the back key, F11 switches full screen.\n"
            "\n"
-           "  --headless             run the start-up without a window and print what it did\n"
+           "  --headless             run the start-up without a window and print what it did; with\n"
+           "                         --battle, the battle too\n"
            "  --screenshot OUT.png   draw offscreen, run --frames frames and write the last one as PNG\n"
-           "  --frames N             frames to run for --screenshot or --bench (default 120, 600)\n"
+           "                         (or JPEG for a .jpg or .jpeg name)\n"
+           "  --frames N             frames to run for --screenshot, --bench or --headless (default 120,\n"
+           "                         600, and 5 for --headless, 120 for --headless --battle)\n"
            "  --input SCRIPT         timed input for --screenshot, one event a line:\n"
            "                           <frame> click <x> <y>        x, y in 1920 x 1080 pixels, y down\n"
            "                           <frame> drag <x> <y> <dx> <dy>\n"
@@ -25,8 +35,32 @@ const char* GameUsage() {
            "  --bench                run a busy battlefield (12 combatants and their effects) offscreen\n"
            "                         and print the frame times; with --screenshot, keep its last frame\n"
            "  --font FILE            the font for every text (default: Noto Sans CJK from the system)\n"
+           "  --data-home DIR        keep the player's data in DIR (default: $XDG_DATA_HOME/ravenmark);\n"
+           "                         without it --screenshot, --bench and --headless use a scratch folder\n"
            "  --debug                show the start-up time and frame read-out in the bottom-left corner\n"
            "  --help                 this text\n";
+}
+
+int GameOptions::FramesToRun() const {
+    if (frames > 0) return frames;
+    if (bench) return 600;
+    return headless && battle.empty() ? 5 : 120;
+}
+
+std::string ScreenshotPathProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string extension = fs::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (extension != ".png" && extension != ".jpg" && extension != ".jpeg")
+        return path + ": a screenshot is written as .png, .jpg or .jpeg";
+    const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return folder.string() + ": no such folder for the screenshot";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return folder.string() + ": cannot write the screenshot there: " + std::strerror(errno);
+    if (fs::is_directory(path, ec)) return path + ": is a folder, not a file name for the screenshot";
+    return {};
 }
 
 std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& error) {
@@ -61,6 +95,8 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& 
             }
         } else if (arg == "--font") {
             if (!value(o.font)) return std::nullopt;
+        } else if (arg == "--data-home") {
+            if (!value(o.dataHome)) return std::nullopt;
         } else if (arg == "--frames") {
             std::string text;
             if (!value(text)) return std::nullopt;

@@ -15,7 +15,16 @@ struct GameOptions {
     std::string input;       // a script of timed clicks and keys
     std::string battle;      // MODE:STAGE
     std::string font;
+    // The folder of the player's data. Empty: the desktop's own for play, a scratch folder for
+    // --screenshot, --bench and --headless, so those never touch the player's save.
+    std::string dataHome;
+
+    // The frames a --screenshot, --bench or --headless run takes.
+    int FramesToRun() const;
 };
+
+// Why a screenshot cannot be written to `path` ("" when it can): checked before any frame runs.
+std::string ScreenshotPathProblem(const std::string& path);
 
 // Reads the arguments; on a mistake returns nothing and sets `error` to say which.
 std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& error);

@@ -77,4 +77,12 @@ bool OpenStagePreview(Engine& engine, const std::string& modeAndStage, std::stri
     return true;
 }
 
+std::string StagePreviewReport() {
+    const BattleModeView* battle = BattleModeView::Inst();
+    if (!battle || !battle->curStageData) return "battle: not started";
+    const bool ended = battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd;
+    return "battle: wave " + std::to_string(battle->curWaveNum + 1) + ", " +
+           std::to_string(battle->usedTurnAll) + " allied turns, " + (ended ? "ended" : "in play");
+}
+
 }  // namespace ravenmark

@@ -11,5 +11,7 @@ namespace ravenmark {
 // battle to start once the start-up has loaded the player's databases; false with the reason
 // when the mode or stage is unknown. Call after the game scene is built.
 bool OpenStagePreview(Engine& engine, const std::string& modeAndStage, std::string& error);
+// One line on where the previewed battle stands: "battle: wave 2, 14 allied turns, in play".
+std::string StagePreviewReport();
 
 }  // namespace ravenmark

@@ -11,7 +11,8 @@ void ReportStartup(Engine& engine, std::ostream& out) {
     StartupSteps& steps = MainSystem::Steps();
     auto report = [&engine, &out](const char* what, std::function<void()> step) {
         return [&engine, &out, what, step] {
-            out << "frame " << engine.time().frameCount << ": " << what << "\n";
+            // Flushed, so a program reading the report through a pipe sees each step as it comes.
+            out << "frame " << engine.time().frameCount << ": " << what << "\n" << std::flush;
             if (step) step();
         };
     };

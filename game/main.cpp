@@ -1,6 +1,7 @@
 // The game. By default it opens the window and runs the game scene; --headless runs the
 // start-up without drawing and reports it; --screenshot and --bench draw offscreen.
 #include <iostream>
+#include <optional>
 
 #include "foundation/DataBaseRoot.h"
 #include "game/BenchBattlefield.h"
@@ -22,17 +23,35 @@ using namespace ravenmark;
 
 namespace {
 
-int RunHeadless() {
-    HeadlessEngine engine;
+// --battle: false, with the reason on standard error, for an unknown mode or stage.
+bool OpenBattle(Engine& engine, const std::string& modeAndStage) {
+    std::string error;
+    bool opened = false;
+    try {
+        opened = OpenStagePreview(engine, modeAndStage, error);
+    } catch (const std::exception& e) {
+        error = e.what();  // a content file that cannot be read names itself
+    }
+    if (!opened) std::cerr << "ravenmark: " << error << "\n";
+    return opened;
+}
+
+int RunHeadless(const GameOptions& options) {
+    // In memory unless a data folder is named: a report run never touches the player's save.
+    HeadlessOptions headless;
+    if (!options.dataHome.empty()) headless.preferencesPath = options.dataHome + "/preferences.json";
+    HeadlessEngine engine(headless);
     engine.log().SetSink([](const std::string& line) { std::cerr << line << "\n"; });
     InstallGameWiring();
     ReportStartup(engine, std::cout);
     MainSystem* main = BuildGameScene(engine);
-    engine.Run(5);
+    if (!options.battle.empty() && !OpenBattle(engine, options.battle)) return 2;
+    engine.Run(options.FramesToRun());
     std::cout << "tables loaded: " << (DataBaseRoot::IsGameDataLoaded ? "yes" : "no")
               << ", player databases: " << DataBaseRoot::userDataBaseList.size() << "\n"
               << "screen " << engine.display().width << "x" << engine.display().height << ", debug text: \""
               << main->debugText->text << "\"\n";
+    if (!options.battle.empty()) std::cout << StagePreviewReport() << "\n";
     engine.Quit();
     return 0;
 }
@@ -40,8 +59,27 @@ int RunHeadless() {
 #ifdef RAVENMARK_HAS_DESKTOP
 int RunDesktop(const GameOptions& options) {
     const bool offscreen = !options.screenshot.empty() || options.bench;
+    // A screenshot that cannot be written is refused before any frame runs.
+    if (!options.screenshot.empty()) {
+        if (const std::string problem = ScreenshotPathProblem(options.screenshot); !problem.empty()) {
+            std::cerr << "ravenmark: " << problem << "\n";
+            return 2;
+        }
+    }
     DesktopServicesOptions services;
     services.sound = !offscreen;
+    services.dataHome = options.dataHome;
+    // Screenshots and benchmarks start from a fresh player in a folder of their own, unless one
+    // is named; it outlives the engine, which saves into it on the way out.
+    std::optional<ScratchDataHome> scratch;
+    if (offscreen && services.dataHome.empty()) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "ravenmark: " << scratch->error() << "\n";
+            return 1;
+        }
+        services.dataHome = scratch->path();
+    }
     DesktopEngine engine(services);
     engine.log().SetSink([](const std::string& line) { std::cerr << line << "\n"; });
     DesktopAppOptions appOptions;
@@ -56,7 +94,9 @@ int RunDesktop(const GameOptions& options) {
         std::cerr << "ravenmark: " << warning << "\n";
     if (!options.input.empty()) {
         try {
-            app.SetScript(InputScript::Load(options.input));
+            InputScript script = InputScript::Load(options.input);
+            script.CheckWithin(options.FramesToRun(), options.input);
+            app.SetScript(std::move(script));
         } catch (const std::exception& e) {
             std::cerr << "ravenmark: " << e.what() << "\n";
             return 2;
@@ -65,37 +105,27 @@ int RunDesktop(const GameOptions& options) {
     const int backKey = ReportBackKey(engine, std::cout);
     if (options.bench) {
         BuildBenchBattlefield(engine);
-        app.RunFrames(options.frames > 0 ? options.frames : 600);
+        app.RunFrames(options.FramesToRun());
         const FrameStats& stats = app.frameStats();
         std::cout << "frames " << stats.count() << ", frame time median " << stats.Median() << " ms, 95th "
                   << stats.Percentile(0.95) << " ms, worst " << stats.Worst() << " ms\n";
     } else {
         // On the desktop the saved game lives in a folder beside the preferences (a synced
         // folder works as the cloud); screenshots and tests stay off every service.
-        if (!offscreen) {
+        if (!offscreen && !engine.dataHome().empty()) {
             GoogleServiceSystem::SetServices(
-                std::make_unique<LocalFolderGameServices>(DesktopDataHome() + "/cloud", engine.clock()));
+                std::make_unique<LocalFolderGameServices>(engine.dataHome() + "/cloud", engine.clock()));
         }
         InstallGameWiring();
         ReportStartup(engine, std::cout);
         MainSystem::showDebugText = options.debug;
         BuildGameScene(engine);
-        if (!options.battle.empty()) {
-            std::string error;
-            bool opened = false;
-            try {
-                opened = OpenStagePreview(engine, options.battle, error);
-            } catch (const std::exception& e) {
-                error = e.what();  // a content file that cannot be read names itself
-            }
-            if (!opened) {
-                std::cerr << "ravenmark: " << error << "\n";
-                BackKey::Unsubscribe(backKey);
-                return 2;
-            }
+        if (!options.battle.empty() && !OpenBattle(engine, options.battle)) {
+            BackKey::Unsubscribe(backKey);
+            return 2;
         }
         if (offscreen)
-            app.RunFrames(options.frames > 0 ? options.frames : 120);
+            app.RunFrames(options.FramesToRun());
         else
             app.Run();
     }
@@ -130,7 +160,7 @@ int main(int argc, char** argv) {
         std::cout << GameUsage();
         return 0;
     }
-    if (options->headless) return RunHeadless();
+    if (options->headless) return RunHeadless(*options);
 #ifdef RAVENMARK_HAS_DESKTOP
     return RunDesktop(*options);
 #else

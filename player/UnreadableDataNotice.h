@@ -1,7 +1,7 @@
 #pragma once
-// Raised when a stored player database could not be read and was set aside. The interface layer
-// subscribes to tell the player in a pop-up; the database has already been started from its
-// defaults and the unreadable text kept under `backupKey`.
+// Raised when stored player data could not be read and was set aside: one database, or the whole
+// preference store. The interface layer subscribes to tell the player in a pop-up; the data has
+// already been started from its defaults and the unreadable copy kept where `backupKey` says.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,9 +9,10 @@
 namespace ravenmark {
 
 struct UnreadableData {
-    std::string key;        // "UserInfoDatabase", ...
-    std::string backupKey;  // where the unreadable text is kept
-    std::string error;      // what was wrong with it
+    std::string key;          // "UserInfoDatabase", ...; the store's file for the whole store
+    std::string backupKey;    // where the unreadable copy is kept: a preference key, or a file
+    std::string error;        // what was wrong with it
+    bool wholeStore = false;  // every database starts from its defaults
 };
 
 class UnreadableDataNotice {
@@ -22,7 +23,13 @@ class UnreadableDataNotice {
         static std::vector<std::function<void(const UnreadableData&)>> listeners;
         return listeners;
     }
+    // Every notice raised in this run, in order, for a screen that opens after start-up.
+    static std::vector<UnreadableData>& Raised() {
+        static std::vector<UnreadableData> raised;
+        return raised;
+    }
     static void Raise(const UnreadableData& notice) {
+        Raised().push_back(notice);
         auto snapshot = Listeners();
         for (const auto& listener : snapshot)
             if (listener) listener(notice);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
+#include "foundation/SaturatingMath.h"
 #include "platform/Engine.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserInfoDatabase.h"
@@ -19,22 +21,27 @@ void ClearWearer(const std::string& equipmentUid) {
 
 }  // namespace
 
+int32_t UserCharacterDatabase::UserCharacterData::MaxLevel() const {
+    return CharacterDatabaseStaticJson::CalculateMaxLevel(transcendence);
+}
+
 bool UserCharacterDatabase::UserCharacterData::AddExp(int32_t point) {
     const int32_t max = MaxLevel();
     if (level >= max) return false;
-    exp += point;
+    exp = SaturatingAdd(exp, point);
     bool gained = false;
     for (;;) {
-        // The row is read before the maximum test, so the table needs a row for the maximum too.
-        const auto* row = ValueDatabaseStaticJson::Inst().FindOfIdx(level);
-        if (!row) {
-            Engine::Current().log().Write("no level value row for level " + std::to_string(level));
-            return gained;
-        }
+        // The maximum is tested before the row is read: reaching it drops what is left, whether
+        // or not the table has a row for the maximum level.
         if (level >= max) {
             level = max;
             exp = 0;
             return true;
+        }
+        const auto* row = ValueDatabaseStaticJson::Inst().FindOfIdx(level);
+        if (!row) {
+            Engine::Current().log().Write("no level value row for level " + std::to_string(level));
+            return gained;
         }
         if (exp < row->maxExp) return gained;
         exp -= row->maxExp;

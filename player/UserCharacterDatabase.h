@@ -33,8 +33,9 @@ class UserCharacterDatabase final : public UserDatabase<UserCharacterDatabase> {
         bool isLocked = false;
 
         // 50 + 5 per transcendence step.
-        int32_t MaxLevel() const { return 50 + 5 * transcendence; }
-        // True when at least one level was gained. At the maximum level the points are dropped.
+        int32_t MaxLevel() const;
+        // True when at least one level was gained. Points left on reaching the maximum level, or
+        // given at it, are dropped.
         bool AddExp(int32_t point);
         bool CheckIsEquipedEquipments() const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/tables/ItemDatabaseResoucesLoad.h"
+#include "foundation/SaturatingMath.h"
 #include "platform/Engine.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserInfoDatabase.h"
@@ -93,8 +95,12 @@ void UserInventoryDatabase::RemoveItem(int32_t idx) {
 int32_t UserInventoryDatabase::GetStoredItemTotalCount() const {
     int32_t total = 0;
     for (const UserItemData& item : items)
-        total += item.count;
+        total = SaturatingAdd(total, item.count);
     return total;
+}
+
+int32_t UserInventoryDatabase::GetItemStorageLimit() const {
+    return ItemDatabaseResoucesLoad::CalculateMaxItemCount(itemMaxCountLevel);
 }
 
 bool UserInventoryDatabase::IsEmptyRelicDeck(int32_t deckNum) const {

@@ -70,7 +70,7 @@ class UserInventoryDatabase final : public UserDatabase<UserInventoryDatabase> {
     void RemoveItem(int32_t idx);
     int32_t GetStoredItemTotalCount() const;
     // How many items the storage holds at its level: 5 x level + 5.
-    int32_t GetItemStorageLimit() const { return 5 * itemMaxCountLevel + 5; }
+    int32_t GetItemStorageLimit() const;
 
     // Relic decks.
     bool IsEmptyRelicDeck(int32_t deckNum) const;

@@ -15,8 +15,10 @@ namespace {
 template <typename T>
 void ReadTable(const Resources& resources, const char* path, std::vector<FromFile<T>>& into,
                std::string& fileOut, ContentProblems& problems) {
+    // Named even when missing, so the cross checks' lines about this table say which file it is.
+    fileOut = resources.root() + "/" + path + ".json";
     if (!resources.Exists(path)) {
-        problems.push_back({resources.root() + "/" + path + ".json", "", "missing table"});
+        problems.push_back({fileOut, "", "missing table"});
         return;
     }
     TextResource resource = resources.LoadText(path);

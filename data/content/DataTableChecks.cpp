@@ -1,6 +1,7 @@
 // The cross checks of the static tables, stages and loot: references that
 // must resolve and the coverage the summons, lots and level rows need.
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "data/content/ContentCheck.h"
@@ -22,6 +23,15 @@ std::set<int> IdxsOf(const std::vector<FromFile<T>>& records) {
     for (const auto& entry : records)
         idxs.insert(entry.record.idx);
     return idxs;
+}
+
+// "3, 4, 5", or the first ten and the count of a longer list.
+std::string ListOf(const std::vector<int>& numbers) {
+    std::string list;
+    for (size_t i = 0; i < numbers.size() && i < 10; ++i)
+        list += (i ? ", " : "") + std::to_string(numbers[i]);
+    if (numbers.size() > 10) list += ", … (" + std::to_string(numbers.size()) + " in all)";
+    return list;
 }
 
 std::string Join(const std::string& a, const std::string& b) {
@@ -88,29 +98,36 @@ void CheckLevelRows(const Resources&, const CheckedContent& c, ContentProblems& 
     for (int level = 1; level <= highest; ++level)
         if (!levels.count(level)) missing.push_back(level);
     if (missing.empty()) return;
-    std::string list;
-    for (size_t i = 0; i < missing.size() && i < 10; ++i)
-        list += (i ? ", " : "") + std::to_string(missing[i]);
-    if (missing.size() > 10) list += ", … (" + std::to_string(missing.size()) + " in all)";
-    problems.push_back({c.valuesFile, "level",
-                        "rows missing for level " + list + " (needed 1 to " + std::to_string(highest) + ")"});
+    problems.push_back(
+        {c.valuesFile, "level",
+         "rows missing for level " + ListOf(missing) + " (needed 1 to " + std::to_string(highest) + ")"});
 }
 
+// A mode's stages are numbered 1 to its highest number without gaps: stage selection walks them
+// in order and the next stage of a won one is the number after it.
 void CheckStageNumbers(const Resources&, const CheckedContent& c, ContentProblems& problems) {
     for (const auto& [mode, stages] : c.stages) {
         std::set<int> seen;
-        const int count = static_cast<int>(stages.size());
+        int highest = 0;
         for (const auto& stage : stages) {
-            int num = stage.record.stageNum;
-            if (num < 1 || num > count)
-                problems.push_back({stage.file, "stageNum",
-                                    "stage number " + std::to_string(num) + " is outside 1 to " +
-                                        std::to_string(count) +
-                                        " (the mode's numbers must be exactly 1 to its stage count)"});
+            const int num = stage.record.stageNum;
+            if (num < 1)
+                problems.push_back(
+                    {stage.file, "stageNum", "stage number " + std::to_string(num) + " is below 1"});
             else if (!seen.insert(num).second)
                 problems.push_back(
                     {stage.file, "stageNum", "stage number " + std::to_string(num) + " is used twice"});
+            highest = std::max(highest, num);
         }
+        if (stages.empty()) continue;
+        std::vector<int> missing;
+        for (int num = 1; num < highest; ++num)
+            if (!seen.count(num)) missing.push_back(num);
+        if (missing.empty()) continue;
+        const std::string folder = std::filesystem::path(stages.front().file).parent_path().string();
+        problems.push_back({folder, "stageNum",
+                            "no stage " + ListOf(missing) + " (the stages are numbered 1 to " +
+                                std::to_string(highest) + " without gaps)"});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/tables/CharacterTemplate.h"
 #include "data/tables/GameData.h"
 #include "data/tables/StatMap.h"
+#include "foundation/SaturatingMath.h"
 #include "foundation/Singletons.h"
 #include "platform/Resources.h"
 
@@ -55,7 +56,7 @@ class CharacterDatabaseStaticJson : public SimpleStaticClass<CharacterDatabaseSt
     Component* CreateCharacterObject(int idx);
     GameObject* CreateCharacterGameObject(int idx);
 
-    static int CalculateMaxLevel(int transcendence) { return 50 + 5 * transcendence; }
+    static int CalculateMaxLevel(int transcendence) { return SaturatingMulAdd(5, transcendence, 50); }
     static StatType CunvertElementTypeToStatType(ElementType elementType) {
         return static_cast<StatType>(100 + ToInt(elementType));
     }

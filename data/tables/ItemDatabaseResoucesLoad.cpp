@@ -1,9 +1,9 @@
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/json/RecordFolder.h"
+#include "foundation/SaturatingMath.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {
@@ -26,12 +26,6 @@ int GradeThenIdx(GradeType gradeA, int idxA, GradeType gradeB, int idxB) {
 template <typename T, typename Compare>
 void SortBy(std::vector<T>& list, Compare compare) {
     std::stable_sort(list.begin(), list.end(), [&](const T& a, const T& b) { return compare(a, b) < 0; });
-}
-
-int SaturateToInt(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -93,13 +87,14 @@ void ItemDatabaseResoucesLoad::SortRelicList() {
 }
 
 int ItemDatabaseResoucesLoad::CalculateMaxItemCount(int level) {
-    return SaturateToInt(5 * static_cast<int64_t>(level) + 5);
+    return SaturatingMulAdd(5, level, 5);
 }
 
 int ItemDatabaseResoucesLoad::CalculateMaxItemCountUpgradeCost(int level) {
     if (level <= 0) return 5000;
+    // level² − level + 1 fits in 64 bits for every int level; the factor 5000 may not.
     const int64_t l = level;
-    return SaturateToInt(5000 * l + (l - 1) * (5000 * l - 5000));
+    return SaturateToInt(SaturatingMul64(5000, l * l - l + 1));
 }
 
 }  // namespace ravenmark

@@ -40,7 +40,7 @@ class ItemDatabaseResoucesLoad : public SimpleStaticClass<ItemDatabaseResoucesLo
     // Items the player may hold in total at storage level `level`: 5 × level + 5.
     static int CalculateMaxItemCount(int level);
     // Coins from `level` to `level` + 1: 5000 × (level² − level + 1), 5000 at
-    // level 0 or below. Worked in 64 bits; saturates at the int maximum.
+    // level 0 or below. Saturates at the int maximum.
     static int CalculateMaxItemCountUpgradeCost(int level);
 };
 

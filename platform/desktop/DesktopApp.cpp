@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/BackKey.h"
 #include "platform/UiElements.h"
@@ -12,6 +14,8 @@
 #include "platform/desktop/FontLookup.h"
 #include "platform/desktop/PointerInput.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/StopRequests.h"
+#include "platform/desktop/X11WindowWatch.h"
 
 namespace ravenmark {
 namespace {
@@ -40,27 +44,44 @@ double NowMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-SDL_Scancode ScancodeOf(const std::string& name) {
-    std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (key == "escape" || key == "esc") return SDL_SCANCODE_ESCAPE;
-    if (key == "back") return SDL_SCANCODE_AC_BACK;
-    if (key == "f11") return SDL_SCANCODE_F11;
-    if (key == "space") return SDL_SCANCODE_SPACE;
-    if (key == "return" || key == "enter") return SDL_SCANCODE_RETURN;
-    return SDL_GetScancodeFromName(name.c_str());
+// SDL falls back to a driver that draws nowhere when no display opens; a window there would run
+// unseen. Only a driver the caller asked for by name (tests) is taken as it is.
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view current = driver;
+    if (current != "offscreen" && current != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && current == asked;
 }
 
 }  // namespace
 
+bool IsJpegName(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return extension == ".jpg" || extension == ".jpeg";
+}
+
 DesktopApp::DesktopApp(Engine& engine, DesktopAppOptions options)
     : engine_(engine), options_(std::move(options)) {
+    // Stop signals take the quit path like the window's close button; SDL's own handlers would
+    // cover only two of them.
+    StopRequests::InstallSignalHandlers();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const Uint32 systems = options_.offscreen ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(systems) != 0) {
         error_ = std::string("cannot start SDL: ") + SDL_GetError();
         return;
     }
     sdlStarted_ = true;
+    if (!options_.offscreen && !HasDisplay()) {
+        error_ =
+            "no display found (DISPLAY or WAYLAND_DISPLAY names none that opens); --screenshot draws "
+            "without one";
+        return;
+    }
     if (TTF_Init() != 0) warnings_.push_back(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     if (options_.offscreen) {
@@ -76,6 +97,10 @@ DesktopApp::DesktopApp(Engine& engine, DesktopAppOptions options)
             SDL_SetWindowMinimumSize(window_, 320, 180);
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            // After the renderer: making one may replace the X window under the same SDL window.
+            WatchX11Window(
+                window_, [this](const std::string& line) { engine_.log().Write(line); },
+                [this] { QuitGame("the window system ended"); });
         }
     }
     if (!renderer_) {
@@ -84,7 +109,10 @@ DesktopApp::DesktopApp(Engine& engine, DesktopAppOptions options)
     }
     std::string fontError;
     FontFace font = FindCjkFont(options_.fontPath, fontError);
-    if (!font.found()) warnings_.push_back(fontError + " (texts are not drawn)");
+    if (!font.found())
+        warnings_.push_back(fontError + " (texts are not drawn)");
+    else if (!fontError.empty())
+        warnings_.push_back(fontError);
     sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, std::move(font), options_.spritesFolder);
     pointer_ = std::make_unique<PointerInput>(engine_.scene(), [this] { return Viewport(); });
     // The game reads the screen's width at start-up to fix its 16:9 resolution.
@@ -98,10 +126,19 @@ DesktopApp::~DesktopApp() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+    SettleX11Errors();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     if (sdlStarted_)
         SDL_QuitSubSystem(options_.offscreen ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    UnwatchX11Window();
+}
+
+void DesktopApp::QuitGame(const std::string& why) {
+    if (quitting_) return;
+    quitting_ = true;
+    if (!why.empty()) engine_.log().Write("quitting: " + why);
+    engine_.Quit();
 }
 
 void DesktopApp::OutputSize(int& width, int& height) const {
@@ -206,7 +243,7 @@ void DesktopApp::QueueScripted() {
                 SDL_Event e{};
                 e.type = SDL_KEYDOWN;
                 e.key.state = SDL_PRESSED;
-                e.key.keysym.scancode = ScancodeOf(s.key);
+                e.key.keysym.scancode = InputKeyScancode(s.key);
                 pending_.emplace_back(frame_, e);
                 e.type = SDL_KEYUP;
                 e.key.state = SDL_RELEASED;
@@ -251,8 +288,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
     float x = 0, y = 0;
     switch (event.type) {
         case SDL_QUIT:
-            quitting_ = true;
-            engine_.Quit();
+            QuitGame("");
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -315,7 +351,11 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
 }
 
 void DesktopApp::Frame(float dt) {
-    if (!ok()) return;
+    if (!ok() || quitting_) return;
+    if (StopRequests::Pending()) {
+        QuitGame(StopRequests::Reason());
+        return;
+    }
     ++frame_;
     const double start = NowMs();
     QueueScripted();
@@ -401,7 +441,8 @@ bool DesktopApp::SaveScreenshot(const std::string& path, std::string& error) {
         error = std::string("cannot take the screenshot: ") + SDL_GetError();
         return false;
     }
-    const bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
+    const bool saved =
+        (IsJpegName(path) ? IMG_SaveJPG(shot, path.c_str(), 92) : IMG_SavePNG(shot, path.c_str())) == 0;
     if (!saved) error = path + ": cannot write the screenshot: " + IMG_GetError();
     SDL_FreeSurface(shot);
     return saved;

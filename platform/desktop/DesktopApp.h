@@ -2,7 +2,8 @@
 // The desktop front end around an engine: a resizable window (or an offscreen surface for
 // screenshots and tests), the frame loop at the game's target frame rate, the renderer, and
 // input. Input becomes what the game understands: button clicks, list scrolling, the back key,
-// the pause path when the window loses focus or is minimised and the quit path when it closes.
+// the pause path when the window loses focus or is minimised and the quit path when it closes,
+// is destroyed from outside, or the process is asked to stop (SIGTERM, SIGINT, SIGHUP).
 #include <SDL.h>
 
 #include <deque>
@@ -29,6 +30,9 @@ struct DesktopAppOptions {
     std::string title = "Ravenmark";
 };
 
+// Screenshots named .jpg or .jpeg are written as JPEG, every other name as PNG.
+bool IsJpegName(const std::string& path);
+
 class DesktopApp {
   public:
     DesktopApp(Engine& engine, DesktopAppOptions options);
@@ -54,6 +58,7 @@ class DesktopApp {
     void SetScript(InputScript script);
     // Frames the script has held on its waits so far.
     int scriptFramesWaited() const { return waited_; }
+    // PNG, or JPEG for a .jpg or .jpeg name.
     bool SaveScreenshot(const std::string& path, std::string& error);
     // The pixels of the last frame drawn, 0xAARRGGBB, row by row.
     std::vector<uint32_t> ReadPixels(int& width, int& height);
@@ -65,6 +70,8 @@ class DesktopApp {
     int framesRun() const { return frame_; }
 
   private:
+    // The quit path (the game saves the player's data), once; `why` goes to the log when set.
+    void QuitGame(const std::string& why);
     void HandleEvent(const SDL_Event& event);
     void QueueScripted();
     void TakeScriptedShots();

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopEngine.h"
 
+#include <filesystem>
 #include <random>
 
 #include "platform/desktop/DataHome.h"
@@ -26,8 +27,12 @@ class SilentAudio final : public Audio {
 
 EngineServices MakeDesktopServices(const DesktopServicesOptions& options) {
     EngineServices s;
-    s.preferences = std::make_unique<FilePreferences>(
-        options.preferencesPath.empty() ? DesktopPreferencesPath() : options.preferencesPath);
+    std::string why;
+    const std::string dataHome = options.dataHome.empty() ? DesktopDataHome(why) : options.dataHome;
+    if (dataHome.empty())
+        s.preferences = std::make_unique<MemoryPreferences>(StorageState{.cannotSave = why});
+    else
+        s.preferences = std::make_unique<FilePreferences>(PreferencesPathIn(dataHome));
     s.resources = std::make_unique<Resources>(options.contentRoot);
     s.random = std::make_unique<SeededRandom>(SeedFromSystem());
     s.guids = std::make_unique<GuidSource>(0);
@@ -40,11 +45,10 @@ EngineServices MakeDesktopServices(const DesktopServicesOptions& options) {
 }
 
 DesktopEngine::DesktopEngine(const DesktopServicesOptions& options) : Engine(MakeDesktopServices(options)) {
+    if (auto* file = dynamic_cast<FilePreferences*>(&preferences()))
+        dataHome_ = std::filesystem::path(file->path()).parent_path().string();
     // A routine that fails is logged and the game goes on; tests rethrow instead.
     scheduler().rethrowErrors = false;
-    // An unreadable store has been moved aside, not overwritten; say so once at start.
-    if (auto* file = dynamic_cast<FilePreferences*>(&preferences()); file && !file->loadError().empty())
-        log().Write(file->loadError());
     if (auto* sound = dynamic_cast<SdlAudio*>(&audio()); sound && !sound->opened())
         log().Write("no sound device, playing silently: " + sound->openError());
 }

@@ -9,7 +9,7 @@
 namespace ravenmark {
 
 struct DesktopServicesOptions {
-    std::string preferencesPath;  // empty: DesktopPreferencesPath()
+    std::string dataHome;  // the folder of the player's data; empty: DesktopDataHome()
     std::string contentRoot = RAVENMARK_CONTENT_DIR;
     bool sound = true;  // false: sound is remembered but never opened (screenshots, benchmarks)
 };
@@ -19,6 +19,11 @@ EngineServices MakeDesktopServices(const DesktopServicesOptions& options);
 class DesktopEngine final : public Engine {
   public:
     explicit DesktopEngine(const DesktopServicesOptions& options = {});
+    // The folder the preferences live in; empty when none could be named (playing from memory).
+    const std::string& dataHome() const { return dataHome_; }
+
+  private:
+    std::string dataHome_;
 };
 
 }  // namespace ravenmark

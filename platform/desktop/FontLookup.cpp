@@ -47,24 +47,31 @@ bool Opens(const std::string& path) {
     return true;
 }
 
-}  // namespace
-
-FontFace FindCjkFont(const std::string& configured, std::string& error) {
-    if (!configured.empty()) {
-        if (!Opens(configured)) {
-            error = configured + ": cannot open the font: " + TTF_GetError();
-            return {};
-        }
-        return {configured, KoreanFace(configured)};
-    }
+FontFace FindSystemFont() {
     for (const char* place : kKnownPlaces) {
         std::error_code ec;
         if (std::filesystem::exists(place, ec) && Opens(place)) return {place, KoreanFace(place)};
     }
     const std::string asked = AskFontconfig();
     if (!asked.empty() && Opens(asked)) return {asked, KoreanFace(asked)};
-    error = "no CJK font found: install fonts-noto-cjk or name a font with --font";
     return {};
+}
+
+}  // namespace
+
+FontFace FindCjkFont(const std::string& configured, std::string& error) {
+    if (!configured.empty()) {
+        if (Opens(configured)) return {configured, KoreanFace(configured)};
+        error = configured + ": cannot open the font: " + TTF_GetError();
+    }
+    FontFace system = FindSystemFont();
+    if (!system.found()) {
+        error += std::string(error.empty() ? "" : "; ") +
+                 "no CJK font found: install fonts-noto-cjk or name a font with --font";
+    } else if (!error.empty()) {
+        error += "; using " + system.path + " instead";
+    }
+    return system;
 }
 
 }  // namespace ravenmark

@@ -11,8 +11,9 @@ struct FontFace {
     bool found() const { return !path.empty(); }
 };
 
-// `configured`, when set, is used as it is (an error names it if it cannot be opened);
-// otherwise the usual install places are tried, then fontconfig's answer.
+// `configured`, when set and it opens, is used as it is; otherwise the usual install places are
+// tried, then fontconfig's answer. `error` tells what went wrong on the way (a named font that
+// does not open, the system font used instead, or no font at all), even when a font is found.
 FontFace FindCjkFont(const std::string& configured, std::string& error);
 
 }  // namespace ravenmark

@@ -1,6 +1,9 @@
 #include "platform/desktop/InputScript.h"
 
+#include <SDL_keyboard.h>
+
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +16,17 @@ namespace {
 }
 
 }  // namespace
+
+SDL_Scancode InputKeyScancode(const std::string& name) {
+    std::string key = name;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (key == "escape" || key == "esc") return SDL_SCANCODE_ESCAPE;
+    if (key == "back") return SDL_SCANCODE_AC_BACK;
+    if (key == "f11") return SDL_SCANCODE_F11;
+    if (key == "space") return SDL_SCANCODE_SPACE;
+    if (key == "return" || key == "enter") return SDL_SCANCODE_RETURN;
+    return SDL_GetScancodeFromName(name.c_str());
+}
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
     InputScript script;
@@ -44,6 +58,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         } else if (kind == "key") {
             e.kind = InputEvent::Kind::Key;
             if (!(words >> e.key)) Fail(source, lineNo, "key needs a key name");
+            if (InputKeyScancode(e.key) == SDL_SCANCODE_UNKNOWN)
+                Fail(source, lineNo,
+                     "unknown key \"" + e.key + "\" (escape, back, f11, space, return, a letter...)");
         } else if (kind == "shot") {
             e.kind = InputEvent::Kind::Shot;
             if (!(words >> e.key)) Fail(source, lineNo, "shot needs a file name");
@@ -57,11 +74,20 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         }
         std::string extra;
         if (words >> extra) Fail(source, lineNo, "unexpected \"" + extra + "\" at the end of the line");
+        e.line = lineNo;
         script.events.push_back(e);
     }
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     return script;
+}
+
+void InputScript::CheckWithin(int frames, const std::string& source) const {
+    for (const InputEvent& e : events)
+        if (e.frame > frames)
+            Fail(source, e.line,
+                 "frame " + std::to_string(e.frame) + " is after the last frame, " + std::to_string(frames) +
+                     " (raise --frames)");
 }
 
 InputScript InputScript::Load(const std::string& path) {

@@ -3,13 +3,16 @@
 //   <frame> click <x> <y>           press and release at canvas pixel x, y (1920 x 1080, y down)
 //   <frame> drag <x> <y> <dx> <dy>  press at x, y, move by dx, dy over a few frames, release
 //   <frame> wheel <x> <y> <notches> turn the wheel over x, y (positive: away from the player)
-//   <frame> key <name>              press and release a key: escape, back, f11, or a letter
+//   <frame> key <name>              press and release a key: escape, back, f11, space, return, or
+//                                   a key by its SDL name (a letter, a digit, "Left", "F5", ...)
 //   <frame> shot <file>             after the frame is drawn, write it to <file> (PNG) and log
 //                                   every text on screen as "name=text"
 //   <frame> wait <text>             hold the script until a text on screen contains <text>;
 //                                   the events after it move later by the frames waited, and
 //                                   those frames run without being drawn
 // Frames count from 1, the first frame the program runs. '#' starts a comment.
+#include <SDL_scancode.h>
+
 #include <string>
 #include <vector>
 
@@ -21,7 +24,11 @@ struct InputEvent {
     Kind kind = Kind::Click;
     float x = 0, y = 0, dx = 0, dy = 0;
     std::string key;  // a key name, a shot's file or the text waited for
+    int line = 0;     // of the script, for messages
 };
+
+// The key a script names; SDL_SCANCODE_UNKNOWN for a name no key has.
+SDL_Scancode InputKeyScancode(const std::string& name);
 
 struct InputScript {
     std::vector<InputEvent> events;  // in frame order
@@ -29,6 +36,8 @@ struct InputScript {
     // Throws std::runtime_error naming `source` and the line when a line cannot be read.
     static InputScript Parse(const std::string& text, const std::string& source);
     static InputScript Load(const std::string& path);
+    // Refuses an event that would never happen in a run of `frames` frames.
+    void CheckWithin(int frames, const std::string& source) const;
 };
 
 }  // namespace ravenmark

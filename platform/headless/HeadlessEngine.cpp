@@ -4,7 +4,10 @@ namespace ravenmark {
 namespace {
 EngineServices MakeServices(const HeadlessOptions& options) {
     EngineServices s;
-    s.preferences = std::make_unique<MemoryPreferences>();
+    if (options.preferencesPath.empty())
+        s.preferences = std::make_unique<MemoryPreferences>(options.storage);
+    else
+        s.preferences = std::make_unique<FilePreferences>(options.preferencesPath);
     s.resources = std::make_unique<Resources>(options.contentRoot);
     s.random = std::make_unique<SeededRandom>(options.seed);
     s.guids = std::make_unique<GuidSource>(options.seed);

@@ -36,12 +36,16 @@ struct HeadlessOptions {
     uint64_t seed = 1;
     std::string contentRoot = RAVENMARK_CONTENT_DIR;
     DateTime now = DateTime::FromCivil(2026, 1, 1, 12, 0, 0);
+    // Empty: preferences in memory, in the given storage state; otherwise the file store there.
+    std::string preferencesPath{};
+    StorageState storage{};
 };
 
 class HeadlessEngine final : public Engine {
   public:
     explicit HeadlessEngine(HeadlessOptions options = {});
 
+    // The in-memory store (when no preferencesPath was given).
     MemoryPreferences& memoryPreferences() { return static_cast<MemoryPreferences&>(preferences()); }
     HeadlessAudio& headlessAudio() { return static_cast<HeadlessAudio&>(audio()); }
     FixedClock& fixedClock() { return static_cast<FixedClock&>(clock()); }

@@ -13,8 +13,10 @@ foreach(expected
         "stage_001.json: dropLootDatas\\[0\\].\\$type: unknown \\$type \"GoldDropLootData\""
         "stage_001.json: dropLootDatas\\[1\\].idx: no item 9"
         "stage_001.json: waveDatas\\[0\\].enemyCharacterDatas\\[0\\].idx: no character 31"
-        "stage_001.json: stageNum: stage number 2 is outside 1 to 1"
-        "first-run character 4 is missing"
+        "0_Adventure: stageNum: no stage 1 \\(the stages are numbered 1 to 2 without gaps\\)"
+        "characterDataList.json: first-run character 4 is missing"
+        "characterDataList.json: \\[0\\].idx: character 2 has no template Characters/6_ALL/2.json"
+        "GameData/Colors.json: the colour palette is missing"
         "valueDatas.json: level: rows missing for level 3")
   if(NOT out MATCHES "${expected}")
     message(FATAL_ERROR "missing problem line: ${expected}\n${out}")

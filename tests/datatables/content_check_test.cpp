@@ -123,7 +123,17 @@ const BreakCase cases[] = {
      [](const fs::path& root) {
          Replace(root / "GameData/StageData/2_Boss/stage_002.json", "\"stageNum\": 2", "\"stageNum\": 999");
      },
-     "stage_002.json: stageNum: stage number 999 is outside 1 to "},
+     "2_Boss: stageNum: no stage 2, "},
+    {"no stage 1", [](const fs::path& root) { fs::remove(root / Stage1); },
+     "0_Adventure: stageNum: no stage 1 (the stages are numbered 1 to "},
+    {"deleted character template",
+     [](const fs::path& root) { fs::remove(root / "Characters/0_FIRE/1.json"); },
+     "characterDataList.json: [0].idx: character 1 has no template Characters/0_FIRE/1.json"},
+    {"deleted colour palette", [](const fs::path& root) { fs::remove(root / "GameData/Colors.json"); },
+     "GameData/Colors.json: the colour palette is missing"},
+    {"missing character table, named in the lines about it",
+     [](const fs::path& root) { fs::remove(root / "GameData/Ravenmark - characterDataList.json"); },
+     "GameData/Ravenmark - characterDataList.json: first-run character 4 is missing"},
     {"grade without equipment",
      [](const fs::path& root) {
          std::vector<fs::path> sss;
@@ -159,6 +169,8 @@ TEST_F(ContentCheckTest, EachKindOfProblemIsReportedOnItsOwnLine) {
         c.breakIt(root);
         std::string lines = Lines(ContentChecks::Run(root.string()));
         EXPECT_NE(lines.find(c.expectedLine), std::string::npos) << c.name << ":\n" << lines;
+        // Every line names its file.
+        EXPECT_EQ(("\n" + lines).find("\n: "), std::string::npos) << c.name << ":\n" << lines;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -32,24 +33,38 @@ struct ScopedEnv {
 TEST(DataHome, PlayerDataGoesUnderTheXdgDataHomeOrTheHomeFolder) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / "ravenmark-data-home-test";
-    fs::remove_all(root);
+    std::string why;
     {
         ScopedEnv xdg("XDG_DATA_HOME", (root / "xdg").c_str());
-        EXPECT_EQ(DesktopPreferencesPath(), (root / "xdg" / "ravenmark" / "preferences.json").string());
-        EXPECT_TRUE(fs::is_directory(root / "xdg" / "ravenmark"));
+        EXPECT_EQ(PreferencesPathIn(DesktopDataHome(why)),
+                  (root / "xdg" / "ravenmark" / "preferences.json").string());
     }
     {
         // A relative XDG_DATA_HOME is not valid and falls back to the home folder.
         ScopedEnv xdg("XDG_DATA_HOME", "relative/place");
         ScopedEnv home("HOME", (root / "home").c_str());
-        EXPECT_EQ(DesktopDataHome(), (root / "home" / ".local" / "share" / "ravenmark").string());
+        EXPECT_EQ(DesktopDataHome(why), (root / "home" / ".local" / "share" / "ravenmark").string());
     }
     {
         ScopedEnv xdg("XDG_DATA_HOME", nullptr);
         ScopedEnv home("HOME", nullptr);
-        EXPECT_THROW(DesktopDataHome(), std::runtime_error);
+        EXPECT_EQ(DesktopDataHome(why), "");
+        EXPECT_NE(why.find("nowhere to keep the player's data"), std::string::npos);
     }
-    fs::remove_all(root);
+}
+
+TEST(DataHome, AScratchFolderIsFreshAndGoesWithEverythingInIt) {
+    namespace fs = std::filesystem;
+    std::string path;
+    {
+        ScratchDataHome scratch;
+        path = scratch.path();
+        ASSERT_FALSE(path.empty()) << scratch.error();
+        EXPECT_TRUE(fs::is_empty(path));
+        fs::create_directories(fs::path(path) / "cloud");
+        std::ofstream(fs::path(path) / "preferences.json") << "{}";
+    }
+    EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace

@@ -38,20 +38,82 @@ TEST(FilePreferencesTest, CommitRoundTripsAndAnInterruptedCommitKeepsTheOldData)
     EXPECT_TRUE(reread.loadError().empty());
 }
 
-TEST(FilePreferencesTest, AFailedCommitIsReportedAndAnUnreadableFileIsKeptAside) {
-    TempDir dir;
-    std::ofstream(dir.path / "plain-file") << "x";  // a file where a folder should be
-    FilePreferences nowhere((dir.path / "plain-file" / "prefs.json").string());
-    nowhere.SetString("k", "v");
-    CommitResult result = nowhere.Commit();
-    EXPECT_FALSE(result);
-    EXPECT_FALSE(result.error.empty());
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
-    const std::string file = (dir.path / "bad.json").string();
-    std::ofstream(file) << "not json";
-    FilePreferences bad(file);
-    EXPECT_FALSE(bad.loadError().empty());
-    EXPECT_TRUE(fs::exists(file + ".unreadable"));
+TEST(FilePreferencesTest, EveryUnreadableFileIsKeptAsideUnderANameNoEarlierCopyHas) {
+    TempDir dir;
+    const std::string file = (dir.path / "prefs.json").string();
+    for (const char* text : {"first damage", "second damage", "[\"third\"]"}) {
+        std::ofstream(file) << text;
+        FilePreferences prefs(file);
+        EXPECT_TRUE(prefs.All().empty());
+        EXPECT_NE(prefs.storage().unreadable.find(file), std::string::npos);
+        EXPECT_TRUE(prefs.storage().cannotSave.empty());
+        EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_EQ(FileText(file + ".unreadable"), "first damage");
+    EXPECT_EQ(FileText(file + ".unreadable.2"), "second damage");
+    EXPECT_EQ(FileText(file + ".unreadable.3"), "[\"third\"]");
+    FilePreferences fresh(file);
+    EXPECT_TRUE(fresh.storage().unreadable.empty());
+    fresh.SetString("k", "v");
+    EXPECT_TRUE(fresh.Commit());
+}
+
+// Each place the store cannot be written plays from memory: the reason is known at once,
+// every commit fails with it, and nothing on disk changes.
+TEST(FilePreferencesTest, AStoreThatCannotBeWrittenFailsEveryCommitAndTouchesNothing) {
+    TempDir dir;
+    std::ofstream(dir.path / "plain-file") << "x";               // a file where the data folder should be
+    fs::create_directories(dir.path / "folder" / "prefs.json");  // a folder where the file should be
+    const struct {
+        const char* what;
+        fs::path file;
+        const char* reason;
+    } cases[] = {
+        {"the data home is a file", dir.path / "plain-file" / "ravenmark" / "prefs.json",
+         "cannot create the data folder"},
+        {"the store is a folder", dir.path / "folder" / "prefs.json", "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FilePreferences prefs(c.file.string());
+        EXPECT_NE(prefs.storage().cannotSave.find(c.reason), std::string::npos) << prefs.storage().cannotSave;
+        prefs.SetString("k", "v");
+        EXPECT_EQ(prefs.GetString("k"), "v");
+        const CommitResult result = prefs.Commit();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.error, prefs.storage().cannotSave);
+        EXPECT_EQ(prefs.commitCount(), 0);
+    }
+    EXPECT_EQ(FileText(dir.path / "plain-file"), "x");
+    EXPECT_TRUE(fs::is_empty(dir.path / "folder" / "prefs.json"));
+}
+
+// Permissions do not bind the super-user, so this one runs only for an ordinary user.
+TEST(FilePreferencesTest, AnExistingSaveInAFolderThatCannotBeWrittenIsReadAndKept) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes into read-only folders";
+    TempDir dir;
+    const std::string file = (dir.path / "prefs.json").string();
+    {
+        FilePreferences prefs(file);
+        prefs.SetString("UserInfoDatabase", "kept");
+        ASSERT_TRUE(prefs.Commit());
+    }
+    const std::string before = FileText(file);
+    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        FilePreferences prefs(file);
+        EXPECT_EQ(prefs.GetString("UserInfoDatabase"), "kept");
+        EXPECT_NE(prefs.storage().cannotSave.find("cannot be written"), std::string::npos);
+        prefs.SetString("UserInfoDatabase", "changed");
+        EXPECT_FALSE(prefs.Commit());
+    }
+    fs::permissions(dir.path, fs::perms::owner_all);
+    EXPECT_EQ(FileText(file), before);
 }
 
 TEST(RandomTest, RangesKeepTheirEndsAndScriptsAreExact) {

@@ -18,6 +18,7 @@ inline void ForgetPlayerDatabases() {
     UserInventoryDatabase::ResetInstance();
     UserBattleModeDatabase::ResetInstance();
     DataBaseRoot::Reset();
+    UnreadableDataNotice::Raised().clear();
 }
 
 struct PlayerFixture : ::testing::Test {

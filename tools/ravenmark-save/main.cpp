@@ -6,6 +6,7 @@
 // Bad input: a message on standard error and exit code 2.
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "platform/Preferences.h"
@@ -70,13 +71,46 @@ std::string Encode(const std::string& className, const std::string& path) {
     return EncodeCloudList(list);
 }
 
+constexpr const char* kDatabaseKeys[] = {"UserInfoDatabase", "UserCharacterDatabase", "UserInventoryDatabase",
+                                         "UserBattleModeDatabase"};
+
+// The database whose unreadable copy a key holds ("UserInfoDatabase.unreadable.2"), or "".
+std::string UnreadableCopyOf(const std::string& key) {
+    for (const char* database : kDatabaseKeys) {
+        const std::string prefix = std::string(database) + ".unreadable";
+        if (key == prefix || key.starts_with(prefix + ".")) return database;
+    }
+    return {};
+}
+
+// The four databases, each named in the error when it cannot be read, then every copy the game
+// set aside as unreadable: decoded when it now reads, else its error beside the stored text.
 OrderedJson Dump(const std::string& path) {
-    const auto values = FilePreferences::Parse(ReadFile(path));
+    std::map<std::string, std::string> values;
+    try {
+        values = FilePreferences::Parse(ReadFile(path));
+    } catch (const UsageError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw UsageError(path + ": " + error.what());
+    }
     OrderedJson dump = OrderedJson::object();
-    for (const char* key :
-         {"UserInfoDatabase", "UserCharacterDatabase", "UserInventoryDatabase", "UserBattleModeDatabase"}) {
+    for (const char* key : kDatabaseKeys) {
         auto it = values.find(key);
-        dump[key] = it == values.end() ? OrderedJson() : Decode(key, it->second);
+        try {
+            dump[key] = it == values.end() ? OrderedJson() : Decode(key, it->second);
+        } catch (const std::exception& error) {
+            throw UsageError(path + ": " + key + ": " + error.what());
+        }
+    }
+    for (const auto& [key, text] : values) {
+        const std::string database = UnreadableCopyOf(key);
+        if (database.empty()) continue;
+        try {
+            dump[key] = Decode(database, text);
+        } catch (const std::exception& error) {
+            dump[key] = {{"unreadable", error.what()}, {"stored", text}};
+        }
     }
     return dump;
 }
@@ -85,7 +119,16 @@ int Run(int argc, char** argv) {
     const std::string usage =
         "usage: ravenmark-save decode CLASS FILE | encode CLASS FILE.json | dump PREFS_FILE";
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "decode" && argc == 4) {
+    if (command == "--help" || command == "-h") {
+        std::cout
+            << usage << "\n"
+            << "  decode CLASS FILE       FILE holds the Base64 text of a CLASS stream; prints its JSON\n"
+            << "  encode CLASS FILE.json  prints the Base64 text of the database in FILE.json\n"
+            << "  dump PREFS_FILE         prints the four databases of a preference file and every copy\n"
+            << "                          the game set aside as unreadable\n"
+            << "CLASS: UserInfoDatabase, UserCharacterDatabase, UserInventoryDatabase,\n"
+            << "UserBattleModeDatabase or cloud. Bad input: a message and exit status 2.\n";
+    } else if (command == "decode" && argc == 4) {
         CheckClass(argv[2]);
         std::cout << Print(Decode(argv[2], ReadFile(argv[3]))) << "\n";
     } else if (command == "encode" && argc == 4) {

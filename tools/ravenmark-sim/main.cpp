@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/simulation/BattleSimulation.h"
+#include "tools/ravenmark-sim/DeckCheck.h"
 #include "tools/ravenmark-sim/SimOptions.h"
 
 using namespace ravenmark;
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
     try {
         simulation::LoadTables(options.content);
+        sim::CheckDeck(options.deck);
         for (int stage = options.firstStage; stage <= options.lastStage; ++stage) {
             std::vector<double> turns, enemyTurns, seconds;
             StageSummary summary;

@@ -10,6 +10,7 @@
 #include "player/ItemLot.h"
 #include "player/ItemStorageUpgrade.h"
 #include "screens/common/RefusalPopup.h"
+#include "screens/common/ScreenParts.h"
 #include "screens/items/ItemContentItemChild.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
@@ -39,13 +40,6 @@ std::shared_ptr<ItemCombineData> MakePair(UserInventoryDatabase::UserItemData& s
     return pair;
 }
 
-Text* AddLine(const ViewBuilder& parent, const char* name, float x, float y, float width, int size,
-              TextAnchor anchor = TextAnchor::MiddleLeft) {
-    Text* text = parent.Child(name).Size(width, 56).At(x, y).AddText("", size, anchor);
-    text->color = style::kBodyColor;
-    return text;
-}
-
 }  // namespace
 
 void ItemInfoView::BuildView(ViewBuilder& self) {
@@ -63,24 +57,24 @@ void ItemInfoView::BuildView(ViewBuilder& self) {
     infoIcon = IconCell::Build(card, "InfoIcon", 190);
     ViewBuilder(infoIcon->gameObject()).At(-270, -10);
     infoIcon->button->interactable = false;
-    nameText = AddLine(card, "NameText", 110, 60, 520, style::kTitleFontSize);
-    gradeText = AddLine(card, "GradeText", 110, 0, 520, style::kBodyFontSize);
+    nameText = AddTextLine(card, "NameText", 110, 60, 520, style::kTitleFontSize);
+    gradeText = AddTextLine(card, "GradeText", 110, 0, 520, style::kBodyFontSize);
     infoText = card.Child("InfoText").Size(520, 130).At(110, -110).AddText("", 28, TextAnchor::UpperLeft);
     infoText->color = style::kBodyColor;
 
     Card storage = BuildCard(root, "StorageCard", 520, -140, 800, 300, "ui_item_storage");
     ViewBuilder box(storage.object);
     curCountText =
-        AddLine(box, "CurCountText", -260, 40, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
+        AddTextLine(box, "CurCountText", -260, 40, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
     box.Child("Arrow").Size(80, 56).At(-140, 40).AddText("→", style::kTitleFontSize);
     nextCountText =
-        AddLine(box, "NextCountText", -20, 40, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
-    costText = AddLine(box, "CostText", -160, -40, 440, style::kBodyFontSize, TextAnchor::MiddleCenter);
+        AddTextLine(box, "NextCountText", -20, 40, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
+    costText = AddTextLine(box, "CostText", -160, -40, 440, style::kBodyFontSize, TextAnchor::MiddleCenter);
     upgradeButtonText =
         AddPrimaryButton(
             box.Child("ButtonCountUpgrade").Size(260, 100).At(250, 0), [this] { ButtonCountUpgrade(); }, "")
             .label;
-    storedCountText = AddLine(box, "StoredCountText", 0, -110, 740, 28, TextAnchor::MiddleCenter);
+    storedCountText = AddTextLine(box, "StoredCountText", 0, -110, 740, 28, TextAnchor::MiddleCenter);
 
     lotButtonRow = root.Child("LotButtons").Size(800, 110).At(520, -350).object();
 }

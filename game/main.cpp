@@ -120,6 +120,7 @@ int RunDesktop(const GameOptions& options) {
         }
         InstallGameWiring();
         ReportStartup(engine, std::cout);
+        MainSystem::showDebugText = options.debug;
         BuildGameScene(engine);
         if (BattleModeView* battle = BattleModeView::Inst(); battle && !engine.dataHome().empty())
             KeepBattleRecords(*battle, engine.dataHome() + "/battles", services.contentRoot);

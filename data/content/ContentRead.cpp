@@ -3,6 +3,7 @@
 
 #include "data/json/JsonHelper.h"
 #include "data/json/RecordFolder.h"
+#include "data/scenes/SceneSettingsCheck.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
@@ -42,6 +43,7 @@ void ReadAllContent(const Resources& resources, CheckedContent& content, Content
     for (const auto& [mode, folder] : BattleStageDatabaseResourcesLoad::StageFolders())
         ReadContentFolder(resources, folder, content.stages[mode], problems);
     ReadContentFolder(resources, "Characters", content.templates, problems);
+    CheckSceneSettings(resources, problems);
 }
 
 }  // namespace ravenmark

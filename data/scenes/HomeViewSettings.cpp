@@ -1,23 +1,18 @@
 #include "data/scenes/HomeViewSettings.h"
 
+#include "data/json/FieldReader.h"
+
 namespace ravenmark {
 
-template <>
-const Schema<HomeTabSetting>& SchemaOf<HomeTabSetting>() {
-    using S = HomeTabSetting;
-    static const Schema<S> schema = Schema<S>()
-                                        .Add("number", &S::number)
-                                        .Add("view", &S::view)
-                                        .Add("labelKey", &S::labelKey)
-                                        .Add("icon", &S::icon);
-    return schema;
+void HomeTabSetting::ReadFields(FieldReader& r) {
+    r.Read("number", number);
+    r.Read("view", view);
+    r.Read("labelKey", labelKey);
+    r.Read("icon", icon);
 }
 
-template <>
-const Schema<HomeViewSettings>& SchemaOf<HomeViewSettings>() {
-    static const Schema<HomeViewSettings> schema =
-        Schema<HomeViewSettings>().Add("tabs", &HomeViewSettings::tabs);
-    return schema;
+void HomeViewSettings::ReadFields(FieldReader& r) {
+    r.Read("tabs", tabs);
 }
 
 }  // namespace ravenmark

@@ -1,18 +1,16 @@
 #include "data/scenes/StageSelectSettings.h"
 
+#include "data/json/FieldReader.h"
+
 namespace ravenmark {
 
-template <>
-const Schema<StageSelectSettings>& SchemaOf<StageSelectSettings>() {
-    using S = StageSelectSettings;
-    static const Schema<S> schema = Schema<S>()
-                                        .Add("modeLabelKeys", &S::modeLabelKeys)
-                                        .Add("stageEntriesPerRow", &S::stageEntriesPerRow)
-                                        .Add("rewardIconCount", &S::rewardIconCount)
-                                        .Add("characterEntriesPerRow", &S::characterEntriesPerRow)
-                                        .Add("relicEntriesPerRow", &S::relicEntriesPerRow)
-                                        .Add("filterLabelKeys", &S::filterLabelKeys);
-    return schema;
+void StageSelectSettings::ReadFields(FieldReader& r) {
+    r.Read("modeLabelKeys", modeLabelKeys);
+    r.Read("stageEntriesPerRow", stageEntriesPerRow);
+    r.Read("rewardIconCount", rewardIconCount);
+    r.Read("characterEntriesPerRow", characterEntriesPerRow);
+    r.Read("relicEntriesPerRow", relicEntriesPerRow);
+    r.Read("filterLabelKeys", filterLabelKeys);
 }
 
 }  // namespace ravenmark

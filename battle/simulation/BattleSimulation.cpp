@@ -12,6 +12,7 @@
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
+#include "data/tables/LotDatabaseStaticJson.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/DataBaseRoot.h"
 #include "foundation/presentation/ObjectPool.h"
@@ -37,12 +38,7 @@ HeadlessOptions EngineOptions(const std::string& contentRoot, uint64_t seed) {
 }
 
 void FreshPlayer(BattleModeType mode, const std::vector<PlacedCharacter>& deck) {
-    UserInfoDatabase::ResetInstance();
-    UserCharacterDatabase::ResetInstance();
-    UserInventoryDatabase::ResetInstance();
-    UserBattleModeDatabase::ResetInstance();
-    UserInfoDatabase::Inst().manualAutoBattle = true;
-    UserInfoDatabase::Inst().autoBattle = true;
+    StartFirstRunPlayer();
     if (deck.empty()) return;
     UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
     const int deckNum = UserBattleModeDatabase::Inst().GetSelectedDeckNum(mode);
@@ -58,6 +54,15 @@ void FreshPlayer(BattleModeType mode, const std::vector<PlacedCharacter>& deck) 
 
 }  // namespace
 
+void StartFirstRunPlayer() {
+    UserInfoDatabase::ResetInstance();
+    UserCharacterDatabase::ResetInstance();
+    UserInventoryDatabase::ResetInstance();
+    UserBattleModeDatabase::ResetInstance();
+    UserInfoDatabase::Inst().manualAutoBattle = true;
+    UserInfoDatabase::Inst().autoBattle = true;
+}
+
 void LoadTables(const std::string& contentRoot) {
     static bool loaded = false;
     if (loaded) return;
@@ -67,6 +72,7 @@ void LoadTables(const std::string& contentRoot) {
     CharacterDatabaseStaticJson::Inst().Load();
     ItemDatabaseResoucesLoad::Inst().Load();
     BattleStageDatabaseResourcesLoad::Inst().Load();
+    LotDatabaseStaticJson::Inst().Load();
     InstallCombatantFactory();
     DataBaseRoot::IsGameDataLoaded = true;
     loaded = true;
@@ -75,11 +81,20 @@ void LoadTables(const std::string& contentRoot) {
 BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
                          const std::vector<PlacedCharacter>& deck, uint64_t seed) {
     LoadTables(contentRoot);
+    {
+        HeadlessEngine setUp(EngineOptions(contentRoot, seed));  // the player's operations need an engine
+        FreshPlayer(mode, deck);
+    }
+    return PlayBattleWithThePlayer(contentRoot, mode, stageNum, seed);
+}
+
+BattleOutcome PlayBattleWithThePlayer(const std::string& contentRoot, BattleModeType mode, int stageNum,
+                                      uint64_t seed) {
+    LoadTables(contentRoot);
     const StageData* stage = BattleStageDatabaseResourcesLoad::Inst().FindStageData(mode, stageNum);
     if (!stage) throw std::invalid_argument("no stage " + std::to_string(stageNum) + " in this mode");
 
     HeadlessEngine engine(EngineOptions(contentRoot, seed));
-    FreshPlayer(mode, deck);
     Scene& scene = engine.scene();
     scene.CreateObject("ObjectPool")->AddComponent<ObjectPool>();
     scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
@@ -110,6 +125,7 @@ BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, in
     // A won stage is recorded; an adventure run counts as won when its first stage was.
     outcome.won =
         !outcome.timedOut && UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(mode) >= stageNum;
+    outcome.endStage = battle->curStageData ? battle->curStageData->stageNum : stageNum;
     battle->ClearBattleStage();
     return outcome;
 }

@@ -19,10 +19,14 @@ struct BattleOutcome {
     bool won = false;
     int turns = 0;             // allied turns of the whole battle
     int enemyTurns = 0;        // enemy turns of the whole battle
+    int endStage = 0;          // the stage fought last: the one lost, or the last one won
     double gameSeconds = 0.0;  // scaled time from the start to the result
     uint64_t frames = 0;
     bool timedOut = false;  // stopped at the frame cap without an end
 };
+
+// The four player databases of a first run, with automatic play on.
+void StartFirstRunPlayer();
 
 // Loads the tables of `contentRoot` once per process (the first call wins);
 // throws an exception naming the file and field of bad content.
@@ -33,5 +37,11 @@ void LoadTables(const std::string& contentRoot);
 // Throws std::invalid_argument when the stage does not exist.
 BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
                          const std::vector<PlacedCharacter>& deck, uint64_t seed);
+
+// One battle with the player data as they stand, which it changes as a played
+// battle does (rewards, levels, progress): the progression simulator's battles.
+// Automatic play follows the player's own setting.
+BattleOutcome PlayBattleWithThePlayer(const std::string& contentRoot, BattleModeType mode, int stageNum,
+                                      uint64_t seed);
 
 }  // namespace ravenmark::simulation

@@ -677,23 +677,24 @@ MODE_BACKGROUND = {1: 7, 2: 8, 3: 9, 4: 10, 5: 11}
 
 
 def adventure_level(stage):
-    return 1 + round((stage - 1) * 49 / 79)
+    return 1 + round((stage - 1) * 0.55)
 
 
 # The Adventure level the other modes open at (after 9, 19, 29, 59 and 79 clears), and how steeply they climb.
-MODE_START = {1: adventure_level(10), 2: adventure_level(20), 3: adventure_level(30), 4: adventure_level(60),
+MODE_START = {1: adventure_level(10), 2: adventure_level(10), 3: adventure_level(30), 4: adventure_level(60),
               5: adventure_level(80)}
 
 
 def mode_level(mode, stage):
     if mode == 0:
         return adventure_level(stage)
-    return MODE_START[mode] - 2 + round((stage - 1) * 1.2)
+    return max(1, MODE_START[mode] - 3) + round((stage - 1) * 1.2)
 
 
-def enemy_pool(specs, element, mode, stage):
-    """Enemies of the stage's element and the next one, their grade capped early on."""
-    cap = min(SS, (stage - 1) // 8) if mode == 0 else SS
+def enemy_pool(specs, element, mode, stage, wave):
+    """Enemies of the stage's element and the next one, their grade capped early on; a new grade
+    reaches the last wave first and the first wave ten stages later."""
+    cap = min(SS, (stage - 1 + 5 * wave) // 16) if mode == 0 else SS
     return [s["idx"] for s in specs if s["element"] in (element, (element + 1) % 6) and s["grade"] <= cap]
 
 
@@ -705,11 +706,15 @@ def slot(idx, power=0):
 
 
 def enemy_count(mode, stage, wave):
+    """Enemies in a wave: one more in one wave every few stages, the last wave first."""
     if mode == 0:
-        base = 1 + min(3, (stage - 1) // 6)
+        total = 3 + (stage - 1) // 6
+    elif mode == 2:
+        total = 3 + (stage - 1) // 5  # a boss's escort grows slowly
     else:
-        base = 2 + min(2, (stage - 1) // 8)
-    return min(5, base + (1 if wave == 2 and stage > 3 else 0))
+        total = 5 + (stage - 1) // 4
+    total = min(15, total)
+    return total // 3 + (1 if wave >= 3 - total % 3 else 0)
 
 
 def write_stages(specs, rows):
@@ -719,23 +724,27 @@ def write_stages(specs, rows):
         for stage in range(1, count + 1):
             level = mode_level(mode, stage)
             element = ((stage - 1) // 10) % 6 if mode == 0 else (stage - 1) % 6
-            pool = enemy_pool(specs, element, mode, stage)
             waves = []
             for w in range(3):
+                pool = enemy_pool(specs, element, mode, stage, w)
                 n = enemy_count(mode, stage, w)
                 slots = [slot(-1) for _ in range(n)] + [slot(0) for _ in range(6 - n)]
-                is_boss_wave = w == 2 and (mode == 2 or (stage % 10 == 0) or (mode != 0 and stage % 5 == 0))
+                # Adventure keeps one boss, at its end; a wall mid-way would stop the climb.
+                is_boss_wave = w == 2 and (mode == 2 or (mode == 0 and stage == count) or
+                                           (mode != 0 and stage % 10 == 0))
                 if is_boss_wave:
-                    boss_idx = bosses[element][stage % len(bosses[element])]
+                    # Adventure's chapter bosses come from the stage's own pool; the other modes' are S or better.
+                    boss_pool = pool if mode == 0 else bosses[element]
+                    boss_idx = boss_pool[stage % len(boss_pool)]
                     if mode == 2:
                         power = 2 if stage % 5 == 0 else 1
-                        boss_level = level + 2
+                        boss_level = level
                         slots[n // 2 if n > 1 else 0] = {
                             "idx": boss_idx, "enemyPowerType": power, "useCustomStats": True,
                             "level": boss_level, "upgrade": stage // 10,
                             "stats": custom_stats(rows[boss_idx], boss_level, stage // 10, power)}
                     else:
-                        slots[0] = slot(boss_idx, 2 if stage % 10 == 0 else 1)
+                        slots[0] = slot(boss_idx, 1)
                 waves.append({"randomEnemyList": pool, "enemyCharacterDatas": slots})
             drops = [{"$type": "ScrollDropLootData", "detailLootType": 0, "dropPercentage": 25, "count": 1},
                      {"$type": "ItemDropLootData", "idx": 1 if level < 20 else 3, "dropPercentage": 30, "count": 1},
@@ -752,8 +761,8 @@ def write_stages(specs, rows):
             if stage % 10 == 0:
                 first.append({"$type": "RelicDropLootData", "idx": 1 + (stage // 10 + mode * 3) % len(RELICS)})
                 first.append({"$type": "ScrollDropLootData", "detailLootType": 1, "count": 1})
-            if mode == 0 and stage in (3, 7):
-                first.append({"$type": "CharacterDropLootData", "idx": {3: 1, 7: 3}[stage]})
+            if mode == 0 and stage in ADVENTURE_RECRUITS:
+                first.append({"$type": "CharacterDropLootData", "idx": ADVENTURE_RECRUITS[stage]})
             if mode in (4, 5):
                 drops.append({"$type": "MoneyDropLootData", "detailLootType": 4, "dropPercentage": 20, "count": 1})
             if mode == 3:
@@ -764,6 +773,10 @@ def write_stages(specs, rows):
                    "upgrade": 0 if mode == 0 else stage // 15, "maximumTurn": 40 if mode != 2 else 30,
                    "maximumItemCount": 10 if mode != 2 else 5, "dropLootDatas": drops,
                    "firstClearDropLootDatas": first, "waveDatas": waves})
+
+
+# Characters who join on an Adventure stage's first clear: the deck is full by stage 12.
+ADVENTURE_RECRUITS = {3: 36, 7: 17, 12: 20, 25: 23, 40: 37, 55: 9, 70: 42}
 
 
 def equipment_for(level, stage):

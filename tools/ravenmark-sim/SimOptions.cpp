@@ -74,6 +74,11 @@ const char* SimUsage() {
            "  --deck first-run     the first-run deck (default)\n"
            "  --deck IDX:LEVEL[:UPGRADE],...   up to six characters, placed in slot order\n"
            "  --json               one JSON object instead of text\n"
+           "  --campaign           the progression simulator: each run (--runs, seeds from --seed) is a new\n"
+           "                       player who plays Adventure in order on AUTO from the first-run data,\n"
+           "                       replays what it loses and spends between battles; per stage it reports\n"
+           "                       the battles needed, the win rate at the first try and the deck power\n"
+           "  --report FILE.html   with --campaign: a page with charts of the same\n"
            "  --help               this text\n"
            "Exit code 2 on bad arguments or bad content.\n";
 }
@@ -90,6 +95,10 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--campaign") {
+            options.campaign = true;
+        } else if (arg == "--report") {
+            options.report = value();
         } else if (arg == "--mode") {
             options.mode = ModeNamed(value());
         } else if (arg == "--stage") {

@@ -23,6 +23,8 @@ struct SimOptions {
     std::string content;          // empty: the shipped content
     std::vector<DeckEntry> deck;  // empty: the first-run deck
     bool json = false;
+    bool campaign = false;  // the progression simulator instead of single stages
+    std::string report;     // --report: the campaign's HTML page
     bool help = false;
 };
 

@@ -10,7 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/simulation/BattleSimulation.h"
+#include "tools/ravenmark-sim/CampaignCommand.h"
+#include "tools/ravenmark-sim/CampaignPolicy.h"
 #include "tools/ravenmark-sim/DeckCheck.h"
+#include "tools/ravenmark-sim/ModeNames.h"
 #include "tools/ravenmark-sim/SimOptions.h"
 
 using namespace ravenmark;
@@ -43,25 +46,6 @@ double P90(std::vector<double> values) {
     return values[at];
 }
 
-const char* ModeName(BattleModeType mode) {
-    switch (mode) {
-        case BattleModeType::Adventure:
-            return "Adventure";
-        case BattleModeType::MiddleEarth:
-            return "MiddleEarth";
-        case BattleModeType::Boss:
-            return "Boss";
-        case BattleModeType::Dungeon:
-            return "Dungeon";
-        case BattleModeType::SpiritEarth:
-            return "SpiritEarth";
-        case BattleModeType::Devildom:
-            return "Devildom";
-        default:
-            return "None";
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,9 +57,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << sim::SimUsage();
+        std::cout << sim::SimUsage() << sim::PolicyText();
         return 0;
     }
+    if (options.campaign) return sim::RunCampaignCommand(options);
     std::vector<simulation::PlacedCharacter> deck;
     for (const auto& entry : options.deck)
         deck.push_back({entry.idx, entry.level, entry.upgrade});
@@ -121,7 +106,7 @@ int main(int argc, char** argv) {
         nlohmann::json out;
         out["stages"] = nlohmann::json::array();
         for (const StageSummary& s : summaries) {
-            out["stages"].push_back({{"mode", ModeName(options.mode)},
+            out["stages"].push_back({{"mode", sim::ModeName(options.mode)},
                                      {"stage", s.stage},
                                      {"runs", s.runs},
                                      {"wins", s.wins},
@@ -141,7 +126,7 @@ int main(int argc, char** argv) {
         std::printf(
             "%s stage %d: %d/%d won (%.1f%%), allied turns %.2f +- %.2f (p90 %.0f), game time %.1f +- %.1f "
             "s\n",
-            ModeName(options.mode), s.stage, s.wins, s.runs, 100.0 * s.wins / std::max(s.runs, 1),
+            sim::ModeName(options.mode), s.stage, s.wins, s.runs, 100.0 * s.wins / std::max(s.runs, 1),
             s.turnsMean, s.turnsSpread, s.turnsP90, s.secondsMean, s.secondsSpread);
     }
     std::printf("seed %llu: %.1f battles/s, %.0f frames/s\n", static_cast<unsigned long long>(options.seed),

@@ -1,0 +1,215 @@
+#include "tools/ravenmark-sim/CampaignReport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/ravenmark-sim/ModeNames.h"
+#include "tools/ravenmark-sim/SvgChart.h"
+
+namespace ravenmark::sim {
+namespace {
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+}  // namespace
+
+CampaignSummary Summarise(const std::vector<CampaignRun>& runs) {
+    CampaignSummary summary;
+    summary.runs = static_cast<int>(runs.size());
+    if (runs.empty()) return summary;
+    std::vector<double> totals;
+    std::vector<std::pair<int, size_t>> lengths;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        if (runs[r].finished) {
+            ++summary.finishedRuns;
+            totals.push_back(runs[r].battles);
+        }
+        lengths.emplace_back(runs[r].finished ? runs[r].battles : 1 << 30, r);
+    }
+    summary.battlesMedian = Median(totals);
+    std::sort(lengths.begin(), lengths.end());
+    summary.medianRunSamples = runs[lengths[lengths.size() / 2].second].samples;
+
+    for (size_t s = 0; s < runs[0].stages.size(); ++s) {
+        CampaignStageSummary stage;
+        stage.stage = static_cast<int>(s) + 1;
+        std::vector<double> battles, powers, clearedAt;
+        int firstWins = 0;
+        for (const CampaignRun& run : runs) {
+            const CampaignStage& record = run.stages[s];
+            if (record.clearedAtBattle > 0) {
+                battles.push_back(record.battles);
+                clearedAt.push_back(record.clearedAtBattle);
+                ++stage.runsCleared;
+            }
+            if (record.deckPowerAtFirstTry > 0) powers.push_back(record.deckPowerAtFirstTry);
+            firstWins += record.firstTryWon ? 1 : 0;
+        }
+        stage.battlesMedian = Median(battles);
+        stage.deckPowerMedian = Median(powers);
+        stage.clearedAtMedian = Median(clearedAt);
+        stage.firstTryWinRate = static_cast<double>(firstWins) / static_cast<double>(runs.size());
+        if (s > 0 && summary.stages.back().battlesMedian > 0 && stage.battlesMedian > 0) {
+            const double ratio = stage.battlesMedian / summary.stages.back().battlesMedian;
+            if (ratio > summary.worstStepRatio) {
+                summary.worstStepRatio = ratio;
+                summary.worstStepStage = stage.stage;
+            }
+        }
+        summary.stages.push_back(stage);
+    }
+
+    for (const ModeThreshold& threshold : ModeThresholds()) {
+        ModeOpeningSummary opening;
+        opening.mode = threshold.mode;
+        std::vector<double> at;
+        for (const CampaignRun& run : runs)
+            for (const ModeOpening& o : run.openings)
+                if (o.mode == threshold.mode) {
+                    ++opening.runs;
+                    opening.trials += o.trials;
+                    opening.wins += o.wins;
+                    at.push_back(o.atBattle);
+                }
+        opening.atBattleMedian = Median(at);
+        summary.openings.push_back(opening);
+    }
+    return summary;
+}
+
+void WriteCampaignText(std::ostream& out, const CampaignSummary& summary) {
+    out << "stage  battles  first-try wins  deck power  cleared after\n";
+    for (const CampaignStageSummary& s : summary.stages) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%5d  %7.1f  %13.0f%%  %10.0f  %13.0f\n", s.stage, s.battlesMedian,
+                      100.0 * s.firstTryWinRate, s.deckPowerMedian, s.clearedAtMedian);
+        out << line;
+    }
+    for (const ModeOpeningSummary& o : summary.openings) {
+        out << ModeName(o.mode) << " stage 1 when it opens: ";
+        if (o.trials == 0) {
+            out << "never opened\n";
+            continue;
+        }
+        out << o.wins << "/" << o.trials << " won (" << Format("%.0f", 100.0 * o.wins / o.trials)
+            << "%), opened after " << Format("%.0f", o.atBattleMedian) << " battles (median of " << o.runs
+            << " runs)\n";
+    }
+    out << summary.finishedRuns << "/" << summary.runs << " runs cleared the last Adventure stage";
+    if (summary.finishedRuns) out << " in " << Format("%.0f", summary.battlesMedian) << " battles (median)";
+    out << "; the largest step: stage " << summary.worstStepStage << " needs "
+        << Format("%.2f", summary.worstStepRatio) << "x the battles of the stage before\n";
+}
+
+void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64_t seed) {
+    nlohmann::json json;
+    json["seed"] = seed;
+    json["runs"] = summary.runs;
+    json["finished_runs"] = summary.finishedRuns;
+    json["battles_median"] = summary.battlesMedian;
+    json["worst_step_ratio"] = summary.worstStepRatio;
+    json["worst_step_stage"] = summary.worstStepStage;
+    json["stages"] = nlohmann::json::array();
+    for (const CampaignStageSummary& s : summary.stages)
+        json["stages"].push_back({{"stage", s.stage},
+                                  {"battles_median", s.battlesMedian},
+                                  {"first_try_win_rate", s.firstTryWinRate},
+                                  {"deck_power_median", s.deckPowerMedian},
+                                  {"cleared_after_median", s.clearedAtMedian},
+                                  {"runs_cleared", s.runsCleared}});
+    json["mode_openings"] = nlohmann::json::array();
+    for (const ModeOpeningSummary& o : summary.openings)
+        json["mode_openings"].push_back(
+            {{"mode", ModeName(o.mode)},
+             {"runs", o.runs},
+             {"trials", o.trials},
+             {"wins", o.wins},
+             {"win_rate", o.trials ? static_cast<double>(o.wins) / o.trials : 0.0},
+             {"at_battle_median", o.atBattleMedian}});
+    out << json.dump(2) << "\n";
+}
+
+void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64_t seed) {
+    std::vector<double> battles, winRates, powers;
+    for (const CampaignStageSummary& s : summary.stages) {
+        battles.push_back(s.battlesMedian);
+        winRates.push_back(100.0 * s.firstTryWinRate);
+        powers.push_back(s.deckPowerMedian);
+    }
+    std::vector<double> at, coins, characterStones, equipmentStones, scrolls, cleared;
+    for (const CampaignSample& sample : summary.medianRunSamples) {
+        at.push_back(sample.battle);
+        coins.push_back(static_cast<double>(sample.coin));
+        characterStones.push_back(static_cast<double>(sample.characterStones));
+        equipmentStones.push_back(static_cast<double>(sample.equipmentStones));
+        scrolls.push_back(static_cast<double>(sample.scrolls));
+        cleared.push_back(sample.cleared);
+    }
+    std::vector<double> stageNumbers;
+    for (const CampaignStageSummary& s : summary.stages)
+        stageNumbers.push_back(s.stage);
+
+    out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+           "<title>Ravenmark campaign</title><style>"
+           "body{font-family:sans-serif;margin:24px;background:#fafafa;color:#222}"
+           "h1{font-size:22px}h2{font-size:17px;margin-top:28px}"
+           "table{border-collapse:collapse;font-size:13px}td,th{border:1px solid #ccc;padding:3px 8px;"
+           "text-align:right}svg{background:#fff;border:1px solid #ddd}</style></head><body>\n";
+    out << "<h1>Campaign: " << summary.runs << " simulated players, seed " << seed << "</h1>\n<p>"
+        << summary.finishedRuns << " of " << summary.runs << " cleared Adventure stage "
+        << summary.stages.size();
+    if (summary.finishedRuns)
+        out << " after a median of " << Format("%.0f", summary.battlesMedian) << " battles";
+    out << ". The largest step is stage " << summary.worstStepStage << " with "
+        << Format("%.2f", summary.worstStepRatio) << "&times; the battles of the stage before.</p>\n";
+
+    out << "<h2>Battles per stage (median)</h2>\n"
+        << SvgChart("stage", "battles").Bars(stageNumbers, battles, "#4a7bd0").Svg();
+    out << "<h2>Win rate at the first try (share of players)</h2>\n"
+        << SvgChart("stage", "% won")
+               .Range(0, 100)
+               .Line(stageNumbers, winRates, "#2c9a4b", "first try")
+               .Svg();
+    out << "<h2>Deck power at the first try (median)</h2>\n"
+        << SvgChart("stage", "power").Line(stageNumbers, powers, "#b5572a", "deck power").Svg();
+    out << "<h2>Currencies over time (the median player)</h2>\n"
+        << SvgChart("battle", "coins").Line(at, coins, "#d4a017", "Coin").Svg()
+        << SvgChart("battle", "held")
+               .Line(at, characterStones, "#8e44ad", "LegendCharacterStone")
+               .Line(at, equipmentStones, "#16a085", "LegendEquipmentStone")
+               .Line(at, scrolls, "#c0392b", "scrolls")
+               .Svg();
+    out << "<h2>Adventure stages cleared over time (the median player)</h2>\n"
+        << SvgChart("battle", "stages cleared").Line(at, cleared, "#34495e", "cleared").Svg();
+
+    out << "<h2>Each mode's first stage when it opens</h2>\n<table><tr><th>mode</th><th>runs</th>"
+           "<th>won</th><th>opened after (battles)</th></tr>\n";
+    for (const ModeOpeningSummary& o : summary.openings) {
+        out << "<tr><td>" << ModeName(o.mode) << "</td><td>" << o.runs << "</td><td>"
+            << (o.trials ? Format("%.0f%%", 100.0 * o.wins / o.trials) : std::string("-")) << "</td><td>"
+            << Format("%.0f", o.atBattleMedian) << "</td></tr>\n";
+    }
+    out << "</table>\n<h2>Stages</h2>\n<table><tr><th>stage</th><th>battles</th><th>first-try wins</th>"
+           "<th>deck power</th><th>cleared after</th></tr>\n";
+    for (const CampaignStageSummary& s : summary.stages)
+        out << "<tr><td>" << s.stage << "</td><td>" << Format("%.1f", s.battlesMedian) << "</td><td>"
+            << Format("%.0f%%", 100.0 * s.firstTryWinRate) << "</td><td>" << Format("%.0f", s.deckPowerMedian)
+            << "</td><td>" << Format("%.0f", s.clearedAtMedian) << "</td></tr>\n";
+    out << "</table>\n</body></html>\n";
+}
+
+}  // namespace ravenmark::sim

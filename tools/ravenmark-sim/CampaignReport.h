@@ -1,0 +1,43 @@
+#pragma once
+// What several campaign runs add up to, and its three forms: text lines, one
+// JSON object, and a self-contained HTML page with SVG charts for designers.
+#include <ostream>
+#include <vector>
+
+#include "tools/ravenmark-sim/Campaign.h"
+
+namespace ravenmark::sim {
+
+struct CampaignStageSummary {
+    int stage = 0;
+    double battlesMedian = 0;    // over the runs that cleared it
+    double firstTryWinRate = 0;  // share of runs whose first try of it won
+    double deckPowerMedian = 0;  // at the first try
+    double clearedAtMedian = 0;  // battles from the start until it was cleared
+    int runsCleared = 0;
+};
+
+struct ModeOpeningSummary {
+    BattleModeType mode = BattleModeType::None;
+    int runs = 0;  // runs that opened the mode
+    int trials = 0, wins = 0;
+    double atBattleMedian = 0;
+};
+
+struct CampaignSummary {
+    int runs = 0, finishedRuns = 0;
+    double battlesMedian = 0;   // to the last Adventure stage, over finished runs
+    double worstStepRatio = 0;  // the largest battles(s) / battles(s - 1) of the medians
+    int worstStepStage = 0;
+    std::vector<CampaignStageSummary> stages;
+    std::vector<ModeOpeningSummary> openings;
+    std::vector<CampaignSample> medianRunSamples;  // the run whose length is the median
+};
+
+CampaignSummary Summarise(const std::vector<CampaignRun>& runs);
+
+void WriteCampaignText(std::ostream& out, const CampaignSummary& summary);
+void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64_t seed);
+void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64_t seed);
+
+}  // namespace ravenmark::sim

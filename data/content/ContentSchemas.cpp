@@ -3,6 +3,8 @@
 // character templates and the colour palette.
 #include "data/json/Schema.h"
 #include "data/localization/LocalizationDataTable.h"
+#include "data/scenes/HomeViewSettings.h"
+#include "data/scenes/StageSelectSettings.h"
 #include "data/stages/StageData.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/CharacterTemplate.h"
@@ -99,6 +101,14 @@ const bool registered =
                               "How a character's scene object looks, and its skills",
                               {"Characters/**/*.json"},
                               ContentSchemas::Record<CharacterTemplate>}) &&
+    ContentSchemas::Register({"home-view-settings",
+                              "The home screen: which tab of the bottom bar holds which view",
+                              {FileOf(HomeViewSettings::kResource)},
+                              ContentSchemas::Record<HomeViewSettings>}) &&
+    ContentSchemas::Register({"stage-select-settings",
+                              "The battle tab and the stage screen: labels and entries per row",
+                              {FileOf(StageSelectSettings::kResource)},
+                              ContentSchemas::Record<StageSelectSettings>}) &&
     ContentSchemas::Register({"colours",
                               "The named colours of the game's texts and frames",
                               {FileOf(ColorSystem::kColorsResource)},

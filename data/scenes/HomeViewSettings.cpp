@@ -2,22 +2,15 @@
 
 namespace ravenmark {
 
-template <>
-const Schema<HomeTabSetting>& SchemaOf<HomeTabSetting>() {
-    using S = HomeTabSetting;
-    static const Schema<S> schema = Schema<S>()
-                                        .Add("number", &S::number)
-                                        .Add("view", &S::view)
-                                        .Add("labelKey", &S::labelKey)
-                                        .Add("icon", &S::icon);
-    return schema;
+void HomeTabSetting::ReadFields(FieldReader& r) {
+    r.Read("number", number, Required() | AtLeast(1));
+    r.Read("view", view, Required());
+    r.Read("labelKey", labelKey);
+    r.Read("icon", icon);
 }
 
-template <>
-const Schema<HomeViewSettings>& SchemaOf<HomeViewSettings>() {
-    static const Schema<HomeViewSettings> schema =
-        Schema<HomeViewSettings>().Add("tabs", &HomeViewSettings::tabs);
-    return schema;
+void HomeViewSettings::ReadFields(FieldReader& r) {
+    r.Read("tabs", tabs);
 }
 
 }  // namespace ravenmark

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/json/Schema.h"
+#include "data/json/FieldReader.h"
 
 namespace ravenmark {
 
@@ -14,16 +14,17 @@ struct HomeTabSetting {
     std::string view;      // the tab view's class name ("BattleSelectView")
     std::string labelKey;  // a localization key
     std::string icon;      // an interface icon name ("Dealer", "Coin")
+
+    static constexpr const char* kRecordName = "HomeTabSetting";
+    void ReadFields(FieldReader& reader);
 };
 
 struct HomeViewSettings {
     static constexpr const char* kResource = "GameData/Scenes/HomeView";
     std::vector<HomeTabSetting> tabs;
-};
 
-template <>
-const Schema<HomeTabSetting>& SchemaOf<HomeTabSetting>();
-template <>
-const Schema<HomeViewSettings>& SchemaOf<HomeViewSettings>();
+    static constexpr const char* kRecordName = "HomeViewSettings";
+    void ReadFields(FieldReader& reader);
+};
 
 }  // namespace ravenmark

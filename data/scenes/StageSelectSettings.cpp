@@ -2,17 +2,13 @@
 
 namespace ravenmark {
 
-template <>
-const Schema<StageSelectSettings>& SchemaOf<StageSelectSettings>() {
-    using S = StageSelectSettings;
-    static const Schema<S> schema = Schema<S>()
-                                        .Add("modeLabelKeys", &S::modeLabelKeys)
-                                        .Add("stageEntriesPerRow", &S::stageEntriesPerRow)
-                                        .Add("rewardIconCount", &S::rewardIconCount)
-                                        .Add("characterEntriesPerRow", &S::characterEntriesPerRow)
-                                        .Add("relicEntriesPerRow", &S::relicEntriesPerRow)
-                                        .Add("filterLabelKeys", &S::filterLabelKeys);
-    return schema;
+void StageSelectSettings::ReadFields(FieldReader& r) {
+    r.Read("modeLabelKeys", modeLabelKeys);
+    r.Read("stageEntriesPerRow", stageEntriesPerRow, AtLeast(1));
+    r.Read("rewardIconCount", rewardIconCount, AtLeast(1));
+    r.Read("characterEntriesPerRow", characterEntriesPerRow, AtLeast(1));
+    r.Read("relicEntriesPerRow", relicEntriesPerRow, AtLeast(1));
+    r.Read("filterLabelKeys", filterLabelKeys);
 }
 
 }  // namespace ravenmark

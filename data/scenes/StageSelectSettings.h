@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/json/Schema.h"
+#include "data/json/FieldReader.h"
 
 namespace ravenmark {
 
@@ -19,9 +19,9 @@ struct StageSelectSettings {
     int32_t relicEntriesPerRow = 5;
     // The character list's filter buttons: 1 keeps all, k >= 2 the element of value k - 2.
     std::vector<std::string> filterLabelKeys;
-};
 
-template <>
-const Schema<StageSelectSettings>& SchemaOf<StageSelectSettings>();
+    static constexpr const char* kRecordName = "StageSelectSettings";
+    void ReadFields(FieldReader& reader);
+};
 
 }  // namespace ravenmark

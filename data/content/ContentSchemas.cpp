@@ -102,11 +102,11 @@ const bool registered =
                               {"Characters/**/*.json"},
                               ContentSchemas::Record<CharacterTemplate>}) &&
     ContentSchemas::Register({"home-view-settings",
-                              "The home screen's scene settings: which tab holds which view",
+                              "The home screen: which tab of the bottom bar holds which view",
                               {FileOf(HomeViewSettings::kResource)},
                               ContentSchemas::Record<HomeViewSettings>}) &&
     ContentSchemas::Register({"stage-select-settings",
-                              "The scene settings of the mode list, the stage screen and its pop-ups",
+                              "The battle tab and the stage screen: labels and entries per row",
                               {FileOf(StageSelectSettings::kResource)},
                               ContentSchemas::Record<StageSelectSettings>}) &&
     ContentSchemas::Register({"colours",

@@ -1,12 +1,10 @@
 #include "data/scenes/HomeViewSettings.h"
 
-#include "data/json/FieldReader.h"
-
 namespace ravenmark {
 
 void HomeTabSetting::ReadFields(FieldReader& r) {
-    r.Read("number", number);
-    r.Read("view", view);
+    r.Read("number", number, Required() | AtLeast(1));
+    r.Read("view", view, Required());
     r.Read("labelKey", labelKey);
     r.Read("icon", icon);
 }

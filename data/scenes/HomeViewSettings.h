@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace ravenmark {
+#include "data/json/FieldReader.h"
 
-class FieldReader;
+namespace ravenmark {
 
 struct HomeTabSetting {
     int32_t number = 1;    // the tab's number in the group "HomeBottomButtons"

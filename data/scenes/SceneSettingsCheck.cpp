@@ -26,20 +26,13 @@ void CheckHome(const HomeViewSettings& home, const std::string& file, ContentPro
     std::set<int> numbers;
     for (size_t i = 0; i < home.tabs.size(); ++i) {
         const std::string at = "tabs[" + std::to_string(i) + "]";
-        if (home.tabs[i].number < 1 || !numbers.insert(home.tabs[i].number).second)
-            problems.push_back({file, at + ".number", "tab numbers are distinct and count from 1"});
-        if (home.tabs[i].view.empty()) problems.push_back({file, at + ".view", "names no view"});
+        if (!numbers.insert(home.tabs[i].number).second)
+            problems.push_back(
+                {file, at + ".number", "another tab has the number " + std::to_string(home.tabs[i].number)});
     }
 }
 
 void CheckStageSelect(const StageSelectSettings& s, const std::string& file, ContentProblems& problems) {
-    auto atLeastOne = [&](int value, const char* field) {
-        if (value < 1) problems.push_back({file, field, "must be at least 1, not " + std::to_string(value)});
-    };
-    atLeastOne(s.stageEntriesPerRow, "stageEntriesPerRow");
-    atLeastOne(s.rewardIconCount, "rewardIconCount");
-    atLeastOne(s.characterEntriesPerRow, "characterEntriesPerRow");
-    atLeastOne(s.relicEntriesPerRow, "relicEntriesPerRow");
     if (s.modeLabelKeys.size() != 6)
         problems.push_back(
             {file, "modeLabelKeys",

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace ravenmark {
+#include "data/json/FieldReader.h"
 
-class FieldReader;
+namespace ravenmark {
 
 struct StageSelectSettings {
     static constexpr const char* kResource = "GameData/Scenes/BattleStageSelectView";

@@ -28,6 +28,8 @@ const char* GameUsage() {
            "                           <frame> drag <x> <y> <dx> <dy>\n"
            "                           <frame> wheel <x> <y> <notches>\n"
            "                           <frame> key escape|back|f11|<letter>\n"
+           "                           <frame> shot <file.png>      write this frame, log its texts\n"
+           "                           <frame> wait <text>          hold until a text on screen has it\n"
            "  --battle MODE:STAGE    open straight into that battle with the current deck (MODE: Adventure,\n"
            "                         MiddleEarth, Boss, Dungeon, SpiritEarth, Devildom; STAGE from 1)\n"
            "  --bench                run a busy battlefield (12 combatants and their effects) offscreen\n"
@@ -35,6 +37,7 @@ const char* GameUsage() {
            "  --font FILE            the font for every text (default: Noto Sans CJK from the system)\n"
            "  --data-home DIR        keep the player's data in DIR (default: $XDG_DATA_HOME/ravenmark);\n"
            "                         without it --screenshot, --bench and --headless use a scratch folder\n"
+           "  --debug                show the start-up time and frame read-out in the bottom-left corner\n"
            "  --help                 this text\n";
 }
 
@@ -78,6 +81,8 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& 
             o.headless = true;
         } else if (arg == "--bench") {
             o.bench = true;
+        } else if (arg == "--debug") {
+            o.debug = true;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (arg == "--input") {

@@ -9,6 +9,7 @@ struct GameOptions {
     bool help = false;
     bool headless = false;
     bool bench = false;
+    bool debug = false;      // the debug read-out in the corner
     std::string screenshot;  // write the last frame here, drawing offscreen
     int frames = 0;          // frames to run before the screenshot (or of the benchmark)
     std::string input;       // a script of timed clicks and keys

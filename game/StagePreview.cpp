@@ -7,6 +7,7 @@
 #include "battle/BattleModeView.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "foundation/DataBaseRoot.h"
+#include "screens/home/HomeView.h"
 #include "ui/BackView.h"
 
 namespace ravenmark {
@@ -24,7 +25,8 @@ class StagePreviewStarter final : public ComponentOf<StagePreviewStarter> {
         Engine& engine = Engine::Current();
         if (engine.time().frameCount < startFrame || !DataBaseRoot::IsGameDataLoaded) return;
         if (BattleModeView* battle = BattleModeView::Inst()) {
-            // As the stage screen does on its way in: the home backdrop gives way to the field.
+            // As the stage screen does on its way in: the home screen and its backdrop give way to the field.
+            if (HomeView* home = HomeView::Inst()) home->CloseHomeView();
             if (BackView* back = BackView::Inst()) back->OpenBattleBack();
             battle->InitBattleStage(mode, stage);
             engine.log().Write("stage preview: the battle of stage " + std::to_string(stage->stageNum) +

@@ -118,6 +118,7 @@ int RunDesktop(const GameOptions& options) {
         }
         InstallGameWiring();
         ReportStartup(engine, std::cout);
+        MainSystem::showDebugText = options.debug;
         BuildGameScene(engine);
         if (!options.battle.empty() && !OpenBattle(engine, options.battle)) {
             BackKey::Unsubscribe(backKey);

@@ -3,6 +3,7 @@
 
 #include "data/json/JsonHelper.h"
 #include "data/json/RecordFolder.h"
+#include "data/scenes/SceneSettingsCheck.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
@@ -48,6 +49,7 @@ void ReadAllContent(const Resources& resources, CheckedContent& content, Content
     ReadFolder(resources, ItemDatabaseResoucesLoad::ItemFolder, content.items, problems);
     for (const auto& [mode, folder] : BattleStageDatabaseResourcesLoad::StageFolders())
         ReadFolder(resources, folder, content.stages[mode], problems);
+    CheckSceneSettings(resources, problems);
 }
 
 }  // namespace ravenmark

@@ -5,7 +5,13 @@
 #include "game/startup/InventoryScreensWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
+#include "game/startup/ScreenWiring.h"
 #include "platform/UiElements.h"
+#include "screens/battle/BattleResultView.h"
+#include "screens/home/HomeView.h"
+#include "screens/equipment/EquipmentView.h"
+#include "screens/items/ItemInfoView.h"
+#include "screens/relics/RelicInfoView.h"
 
 namespace ravenmark {
 
@@ -15,23 +21,32 @@ void InstallGameWiring() {
     InstallPlayerDataWiring();
     InstallBattleWiring();
     InstallInventoryScreensWiring();
+    InstallScreenWiring();
     // The tables, databases and screens register here as they are built.
 }
 
 MainSystem* BuildGameScene(Engine& engine) {
     Scene& scene = engine.scene();
     scene.CreateObject("Main Camera")->AddComponent<Camera>();
+    // The services first: the screens built below take their icons and colours from them.
+    GameObject* system = scene.CreateObject("System");
+    BuildPresentationSystems(system);
+    BuildPlayerSystems(system);
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectLayout>()->Stretch();
     // The loading screen must exist before the start-up driver wakes: it opens it at once.
     BuildInterfaceViews(canvas);
     BuildBattleSystems(engine, canvas);
-    BuildInventoryScreens(canvas);
+    BuildProgressionScreens(canvas, BattleResultView::Inst());
+    // Tab views live in the home screen's band between its bars; each shows its tab once added.
+    HomeView* home = HomeView::Inst();
+    BuildInventoryScreens(home->tabViewRoot);
+    home->AddTabView("EquipmentView", EquipmentView::Inst());
+    home->AddTabView("ItemInfoView", ItemInfoView::Inst());
+    home->AddTabView("RelicInfoView", RelicInfoView::Inst());
     BuildInventoryPopups(canvas);
-    GameObject* system = scene.CreateObject("System");
-    BuildPresentationSystems(system);
-    BuildPlayerSystems(system);
+    RaiseInterfaceViews(canvas);
     return system->AddComponent<MainSystem>();
 }
 

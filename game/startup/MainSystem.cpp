@@ -62,6 +62,7 @@ void MainSystem::OnAwake() {
         debugText->color = Color{1, 1, 1, 0.6f};
     }
     debugText->text.clear();
+    debugText->gameObject()->SetActive(showDebugText);
     engine.time().targetFrameRate = frameRate;
     engine.display().neverSleep = true;
     // The game area keeps 16:9 on the current width: 1080 wide gives 1080 x 603.

@@ -27,6 +27,8 @@ class MainSystem final : public ComponentOf<MainSystem, SimpleStaticMono<MainSys
     GameObject* uiViewRoot = nullptr;
     GameObject* mainCamera = nullptr;
     Text* debugText = nullptr;
+    // Whether the debug read-out shows; a developer's switch (the game's --debug), off for players.
+    static inline bool showDebugText = false;
     int frameRate = 60;
 
     static StartupSteps& Steps();

@@ -51,6 +51,11 @@ void BuildPresentationSystems(GameObject* systemRoot) {
     AddOn<ToggleButtonSystem>(systemRoot, "ToggleButtonSystem");
 }
 
+// The views over every screen, bottom to top.
+constexpr const char* kInterfaceViews[] = {
+    "PopupView",       "SimpleMoneyRewardPopupView", "NoticePopupView", "RatePopupView",
+    "EscapePopupView", "SimpleTextPopupView",        "LockView",        "LoadingView"};
+
 void BuildInterfaceViews(GameObject* canvas) {
     canvas->CreateChild("BackView")->AddComponent<BackView>()->gameObject()->SetAsFirstSibling();
     AddOn<PopupView>(canvas, "PopupView");
@@ -61,6 +66,12 @@ void BuildInterfaceViews(GameObject* canvas) {
     AddOn<SimpleTextPopupView>(canvas, "SimpleTextPopupView");
     AddOn<LockView>(canvas, "LockView");
     AddOn<LoadingView>(canvas, "LoadingView");
+}
+
+void RaiseInterfaceViews(GameObject* canvas) {
+    for (const char* name : kInterfaceViews) {
+        if (GameObject* view = canvas->Find(name)) view->SetAsLastSibling();
+    }
 }
 
 }  // namespace ravenmark

@@ -15,4 +15,8 @@ void BuildPresentationSystems(GameObject* systemRoot);
 // between the frame and the pop-ups.
 void BuildInterfaceViews(GameObject* canvas);
 
+// Moves the pop-ups, the lock screen and the loading screen above everything built on the canvas
+// since, in the order BuildInterfaceViews made them.
+void RaiseInterfaceViews(GameObject* canvas);
+
 }  // namespace ravenmark

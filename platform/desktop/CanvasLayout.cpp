@@ -8,40 +8,15 @@
 namespace ravenmark {
 namespace {
 
-CanvasRect Place(const RectLayout& layout, const CanvasRect& parent, float parentScale) {
-    CanvasRect r;
-    r.xMin = parent.xMin + parent.width() * layout.anchorMin.x + layout.offsetMin.x * parentScale;
-    r.yMin = parent.yMin + parent.height() * layout.anchorMin.y + layout.offsetMin.y * parentScale;
-    r.xMax = parent.xMin + parent.width() * layout.anchorMax.x + layout.offsetMax.x * parentScale;
-    r.yMax = parent.yMin + parent.height() * layout.anchorMax.y + layout.offsetMax.y * parentScale;
-    return r;
-}
-
-// The object's own transform moves it (tweens of pop-ups and texts) and scales it about its pivot.
-CanvasRect ApplyTransform(const GameObject& object, CanvasRect r, float parentScale, Vector2 pivot,
-                          float& scale) {
-    const Transform& t = object.transform();
-    r.xMin += t.localPosition.x * parentScale, r.xMax += t.localPosition.x * parentScale;
-    r.yMin += t.localPosition.y * parentScale, r.yMax += t.localPosition.y * parentScale;
-    const float sx = t.localScale.x, sy = t.localScale.y;
-    if (sx != 1.0f || sy != 1.0f) {
-        const float px = r.xMin + r.width() * pivot.x, py = r.yMin + r.height() * pivot.y;
-        r = {px + (r.xMin - px) * sx, py + (r.yMin - py) * sy, px + (r.xMax - px) * sx,
-             py + (r.yMax - py) * sy};
-    }
-    scale = parentScale * std::max(sx, sy);
-    return r;
-}
-
 void Walk(GameObject& object, const CanvasRect& parentRect, float parentScale,
           const std::optional<CanvasRect>& clip, Vector2 scrollShift, std::vector<CanvasNode>& out) {
     if (!object.activeSelf()) return;
     const RectLayout* layout = object.GetComponent<RectLayout>();
-    CanvasRect rect = layout ? Place(*layout, parentRect, parentScale) : parentRect;
+    CanvasRect rect = layout ? PlaceInParent(*layout, parentRect, parentScale) : parentRect;
     rect.xMin += scrollShift.x, rect.xMax += scrollShift.x;
     rect.yMin += scrollShift.y, rect.yMax += scrollShift.y;
     float scale = parentScale;
-    rect = ApplyTransform(object, rect, parentScale, layout ? layout->pivot : Vector2{0.5f, 0.5f}, scale);
+    rect = ApplyOwnTransform(object, rect, parentScale, layout ? layout->pivot : Vector2{0.5f, 0.5f}, scale);
     out.push_back({&object, rect, clip, scale});
 
     std::optional<CanvasRect> childClip = clip;
@@ -56,14 +31,6 @@ void Walk(GameObject& object, const CanvasRect& parentRect, float parentScale,
 }
 
 }  // namespace
-
-CanvasRect CanvasRect::Intersect(const CanvasRect& o) const {
-    CanvasRect r{std::max(xMin, o.xMin), std::max(yMin, o.yMin), std::min(xMax, o.xMax),
-                 std::min(yMax, o.yMax)};
-    if (r.xMax < r.xMin) r.xMax = r.xMin;
-    if (r.yMax < r.yMin) r.yMax = r.yMin;
-    return r;
-}
 
 CanvasMapping CanvasMapping::Fit(const PixelRect& viewport, float referenceWidth, float referenceHeight) {
     CanvasMapping m;

@@ -5,21 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/CanvasPlacement.h"
 #include "platform/GameObject.h"
 #include "platform/desktop/GameViewport.h"
 
 namespace ravenmark {
 
 class Canvas;
-
-// A rectangle in canvas pixels, y up from the bottom left (as anchors and offsets are written).
-struct CanvasRect {
-    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    float width() const { return xMax - xMin; }
-    float height() const { return yMax - yMin; }
-    bool Contains(float x, float y) const { return x >= xMin && x < xMax && y >= yMin && y < yMax; }
-    CanvasRect Intersect(const CanvasRect& o) const;
-};
 
 struct CanvasNode {
     GameObject* object = nullptr;

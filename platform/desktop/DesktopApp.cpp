@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "platform/BackKey.h"
+#include "platform/UiElements.h"
+#include "platform/desktop/CanvasLayout.h"
 #include "platform/desktop/FontLookup.h"
 #include "platform/desktop/PointerInput.h"
 #include "platform/desktop/SceneRenderer.h"
@@ -18,7 +20,24 @@
 namespace ravenmark {
 namespace {
 
-constexpr int kDragFrames = 6;  // a scripted drag moves over this many frames
+constexpr int kDragFrames = 6;         // a scripted drag moves over this many frames
+constexpr int kMaxWaitFrames = 36000;  // a scripted wait gives up after ten minutes of play
+
+// Every text on screen, as "name=text", in drawing order.
+std::vector<std::string> ShownTexts(const Scene& scene) {
+    std::vector<std::string> texts;
+    for (const CanvasLayer& layer : LayOutCanvases(scene)) {
+        for (const CanvasNode& node : layer.nodes) {
+            const Text* text = node.object->GetComponent<Text>();
+            if (!text || !text->enabled || text->text.empty()) continue;
+            std::string line = node.object->name + "=";
+            for (char ch : text->text)
+                line += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+            texts.push_back(line);
+        }
+    }
+    return texts;
+}
 
 double NowMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
@@ -171,8 +190,22 @@ void DesktopApp::QueueScripted() {
         e.motion.y = y;
         return e;
     };
-    while (nextScripted_ < script_.events.size() && script_.events[nextScripted_].frame <= frame_) {
-        const InputEvent& s = script_.events[nextScripted_++];
+    while (nextScripted_ < script_.events.size() && script_.events[nextScripted_].frame <= frame_ - waited_) {
+        const InputEvent& s = script_.events[nextScripted_];
+        if (s.kind == InputEvent::Kind::Wait) {
+            bool shown = false;
+            for (const std::string& text : ShownTexts(engine_.scene()))
+                shown = shown || text.find(s.key, text.find('=') + 1) != std::string::npos;
+            if (!shown && waitedOnCurrent_ < kMaxWaitFrames) {
+                ++waited_, ++waitedOnCurrent_;
+                break;
+            }
+            if (!shown) engine_.log().Write("input script: gave up waiting for \"" + s.key + "\"");
+            waitedOnCurrent_ = 0;
+            ++nextScripted_;
+            continue;
+        }
+        ++nextScripted_;
         int x = 0, y = 0;
         at(s.x, s.y, x, y);
         switch (s.kind) {
@@ -201,6 +234,11 @@ void DesktopApp::QueueScripted() {
                 pending_.emplace_back(frame_, e);
                 break;
             }
+            case InputEvent::Kind::Shot:
+                shotsDue_.push_back(s.key);
+                break;
+            case InputEvent::Kind::Wait:
+                break;
             case InputEvent::Kind::Key: {
                 SDL_Event e{};
                 e.type = SDL_KEYDOWN;
@@ -329,11 +367,25 @@ void DesktopApp::Frame(float dt) {
     else
         SDL_EnableScreenSaver();
     engine_.Frame(dt);
+    // While the script waits, the game runs on undrawn, as fast as it can step.
+    if (waitedOnCurrent_ > 0) return;
     int w = 0, h = 0;
     OutputSize(w, h);
     sceneRenderer_->Render(engine_.scene(), w, h, engine_.time().realtimeSinceStartup);
     SDL_RenderPresent(renderer_);
     stats_.Add(NowMs() - start);
+    TakeScriptedShots();
+}
+
+void DesktopApp::TakeScriptedShots() {
+    for (const std::string& path : shotsDue_) {
+        std::string error, line = "shot " + path + " (frame " + std::to_string(frame_) + "):";
+        if (!SaveScreenshot(path, error)) line += " not written: " + error;
+        for (const std::string& text : ShownTexts(engine_.scene()))
+            line += " | " + text;
+        engine_.log().Write(line + " |");
+    }
+    shotsDue_.clear();
 }
 
 void DesktopApp::Run() {
@@ -353,9 +405,11 @@ void DesktopApp::Run() {
 }
 
 void DesktopApp::RunFrames(int frames) {
-    for (int i = 0; i < frames && ok() && !quitting_; ++i) {
+    for (int i = 0; i < frames && ok() && !quitting_;) {
         const int rate = engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;
+        const int waitedBefore = waited_;
         Frame(1.0f / static_cast<float>(rate));
+        if (waited_ == waitedBefore) ++i;
     }
 }
 

@@ -51,10 +51,13 @@ class DesktopApp {
     void Frame(float dt);
     // Frames until the window closes, paced to the engine's target frame rate (60 when unset).
     void Run();
-    // `frames` frames of a fixed step (one frame of the target rate), as fast as they go.
+    // `frames` frames of a fixed step (one frame of the target rate), as fast as they go. Frames
+    // the script spends on a wait do not count.
     void RunFrames(int frames);
 
     void SetScript(InputScript script);
+    // Frames the script has held on its waits so far.
+    int scriptFramesWaited() const { return waited_; }
     // PNG, or JPEG for a .jpg or .jpeg name.
     bool SaveScreenshot(const std::string& path, std::string& error);
     // The pixels of the last frame drawn, 0xAARRGGBB, row by row.
@@ -71,6 +74,7 @@ class DesktopApp {
     void QuitGame(const std::string& why);
     void HandleEvent(const SDL_Event& event);
     void QueueScripted();
+    void TakeScriptedShots();
     void SetPaused(bool paused);
     void ToggleFullScreen();
     void OutputSize(int& width, int& height) const;
@@ -88,6 +92,9 @@ class DesktopApp {
     std::unique_ptr<PointerInput> pointer_;
     InputScript script_;
     size_t nextScripted_ = 0;
+    int waited_ = 0;                                 // frames the script's clock stood still on waits
+    int waitedOnCurrent_ = 0;                        // of which on the wait it holds on now
+    std::vector<std::string> shotsDue_;              // files to write once this frame is drawn
     std::deque<std::pair<int, SDL_Event>> pending_;  // synthetic events by the frame they are due
     FrameStats stats_;
     int frame_ = 0;

@@ -44,7 +44,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             Fail(source, lineNo, "expected a frame number first");
         }
         if (e.frame < 1) Fail(source, lineNo, "frames count from 1");
-        if (!(words >> kind)) Fail(source, lineNo, "expected click, drag, wheel or key after the frame");
+        if (!(words >> kind))
+            Fail(source, lineNo, "expected click, drag, wheel, key, shot or wait after the frame");
         if (kind == "click") {
             e.kind = InputEvent::Kind::Click;
             if (!(words >> e.x >> e.y)) Fail(source, lineNo, "click needs x and y");
@@ -60,8 +61,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             if (InputKeyScancode(e.key) == SDL_SCANCODE_UNKNOWN)
                 Fail(source, lineNo,
                      "unknown key \"" + e.key + "\" (escape, back, f11, space, return, a letter...)");
+        } else if (kind == "shot") {
+            e.kind = InputEvent::Kind::Shot;
+            if (!(words >> e.key)) Fail(source, lineNo, "shot needs a file name");
+        } else if (kind == "wait") {
+            e.kind = InputEvent::Kind::Wait;
+            std::getline(words >> std::ws, e.key);
+            e.key.erase(e.key.find_last_not_of(" \t\r") + 1);
+            if (e.key.empty()) Fail(source, lineNo, "wait needs the text to wait for");
         } else {
-            Fail(source, lineNo, "unknown event \"" + kind + "\" (click, drag, wheel, key)");
+            Fail(source, lineNo, "unknown event \"" + kind + "\" (click, drag, wheel, key, shot, wait)");
         }
         std::string extra;
         if (words >> extra) Fail(source, lineNo, "unexpected \"" + extra + "\" at the end of the line");

@@ -5,6 +5,11 @@
 //   <frame> wheel <x> <y> <notches> turn the wheel over x, y (positive: away from the player)
 //   <frame> key <name>              press and release a key: escape, back, f11, space, return, or
 //                                   a key by its SDL name (a letter, a digit, "Left", "F5", ...)
+//   <frame> shot <file>             after the frame is drawn, write it to <file> (PNG) and log
+//                                   every text on screen as "name=text"
+//   <frame> wait <text>             hold the script until a text on screen contains <text>;
+//                                   the events after it move later by the frames waited, and
+//                                   those frames run without being drawn
 // Frames count from 1, the first frame the program runs. '#' starts a comment.
 #include <SDL_scancode.h>
 
@@ -14,12 +19,12 @@
 namespace ravenmark {
 
 struct InputEvent {
-    enum class Kind { Click, Drag, Wheel, Key };
+    enum class Kind { Click, Drag, Wheel, Key, Shot, Wait };
     int frame = 0;
     Kind kind = Kind::Click;
     float x = 0, y = 0, dx = 0, dy = 0;
-    std::string key;
-    int line = 0;  // of the script, for messages
+    std::string key;  // a key name, a shot's file or the text waited for
+    int line = 0;     // of the script, for messages
 };
 
 // The key a script names; SDL_SCANCODE_UNKNOWN for a name no key has.

@@ -6,11 +6,15 @@
 #include "battle/BattleRewards.h"
 #include "foundation/DataBaseRoot.h"
 #include "foundation/presentation/ColorSystem.h"
-#include "foundation/presentation/PresentationNames.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "player/DropLootGrants.h"
 #include "player/UserBattleModeDatabase.h"
+#include "screens/loot/DropLootInfoIcon.h"
 #include "ui/popups/SimpleTextPopupView.h"
+#include "ui/widgets/Backdrop.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/IconGrid.h"
+#include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
 namespace {
@@ -18,37 +22,35 @@ namespace {
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Color kYellow{1.0f, 0.92f, 0.016f, 1.0f};
 
-// The icon of one reward: its currency or scroll name, else its kind and idx.
-std::string RewardSprite(const DropLootData& loot) {
-    switch (loot.DropLootType()) {
-        case DropLootType::Money:
-            return MoneyTypeName(static_cast<MoneyType>(loot.GetIdx()));
-        case DropLootType::Scroll:
-            return LootScrollTypeName(static_cast<LootScrollType>(loot.GetIdx()));
-        case DropLootType::Exp:
-            return "Exp";
-        default:
-            return std::string(loot.TypeName()) + "_" + std::to_string(loot.GetIdx());
-    }
-}
-
 }  // namespace
 
 void BattleResultView::BuildView(ViewBuilder& self) {
+    namespace style = widget_style;
+    self.Stretch();
     ViewBuilder root = self.Child("RootView").Stretch();
-    root.Child("Back").Stretch().AddImage("ResultBack", Color{0, 0, 0, 0.8f});
-    resultText = root.Child("ResultText").Size(800, 140).At(0, 380).AddText("", 96);
-    turnText = root.Child("TurnText").Size(800, 60).At(0, 280).AddText("", 40);
-    bonusText = root.Child("BonusText").Size(900, 60).At(0, 200).AddText("", 40);
-    ViewBuilder scroll = root.Child("RewardsScrollView").Size(1200, 360).At(0, -20);
-    rewardsScrollView = scroll.object()->AddComponent<ScrollRect>();
-    rewardsScrollView->content = scroll.Child("Content").Stretch().object();
-    root.Child("ButtonHome").Size(300, 100).At(-360, -380).AddButton([this] { ButtonHome(); }, "HOME");
-    root.Child("ButtonBack").Size(300, 100).At(0, -380).AddButton([this] { ButtonBack(); }, "STAGE");
-    Button* video = root.Child("ButtonVideoReward").Size(420, 100).At(400, -380).AddButton([this] {
-        ButtonVideoReward();
-    });
-    videoRewardText = ViewBuilder(video->gameObject()).Child("Text").Stretch().AddText("", 32);
+    AddDimmedBackdrop(root);  // the battlefield stays visible, dimmed, behind the result
+    root.Child("Panel").Size(1400, 900).AddImage(style::kPanelSprite, style::kPanelColor);
+    resultText = root.Child("ResultText").Size(800, 140).At(0, 350).AddText("", 96);
+    turnText = root.Child("TurnText").Size(800, 60).At(0, 260).AddText("", 40);
+    bonusText = root.Child("BonusText").Size(900, 60).At(0, 190).AddText("", 40);
+    // Two rows of icons show at once; more scroll.
+    rewardGrid = IconGrid::Build(root, "RewardsScrollView", {0, -20}, {1200, 380}, kIconsPerRow, 160);
+    rewardGrid->spacing = 30;
+    rewardsScrollView = rewardGrid->scroll;
+    rewardGrid->refreshCell = [this](IconCell& cell, int k) {
+        if (!battle_) return;
+        DropLootInfoIcon* icon = cell.gameObject()->GetComponent<DropLootInfoIcon>();
+        if (!icon) icon = DropLootInfoIcon::AttachTo(cell);
+        icon->InitLootInfo(battle_->storedLootList[k - 1], false);
+    };
+    AddSecondaryButton(
+        root.Child("ButtonHome").Size(300, 100).At(-420, -350), [this] { ButtonHome(); }, "HOME");
+    AddPrimaryButton(
+        root.Child("ButtonBack").Size(300, 100).At(-80, -350), [this] { ButtonBack(); }, "STAGE");
+    videoRewardText =
+        AddSecondaryButton(
+            root.Child("ButtonVideoReward").Size(480, 100).At(340, -350), [this] { ButtonVideoReward(); }, "")
+            .label;
 }
 
 void BattleResultView::Attach(BattleModeView& battle) {
@@ -80,29 +82,10 @@ void BattleResultView::CloseView() {
     Close();
 }
 
-GameObject* BattleResultView::MakeRewardIcon(int index) {
-    ViewBuilder content(rewardsScrollView->content);
-    const int row = index / kIconsPerRow, column = index % kIconsPerRow;
-    ViewBuilder icon =
-        content.Child("RewardIcon").Size(200, 200).At(-440.0f + 220.0f * column, 100.0f - 220.0f * row);
-    icon.AddImage("");
-    icon.Child("Count").Size(200, 50).At(0, -80).AddText("", 32);
-    return icon.object();
-}
-
 void BattleResultView::RefreshRewardScrollView() {
-    const auto& stored = battle_ ? battle_->storedLootList : std::vector<std::shared_ptr<DropLootData>>{};
-    const int count = static_cast<int>(stored.size());
-    rewardRowCount = (count + kIconsPerRow - 1) / kIconsPerRow;
-    while (static_cast<int>(rewardIcons.size()) < count)
-        rewardIcons.push_back(MakeRewardIcon(static_cast<int>(rewardIcons.size())));
-    for (int i = 0; i < static_cast<int>(rewardIcons.size()); ++i) {
-        GameObject* icon = rewardIcons[i];
-        icon->SetActive(i < count);
-        if (i >= count) continue;
-        icon->GetComponent<Image>()->sprite = RewardSprite(*stored[i]);
-        icon->Find("Count")->GetComponent<Text>()->text = "x" + std::to_string(stored[i]->count);
-    }
+    const int count = battle_ ? static_cast<int>(battle_->storedLootList.size()) : 0;
+    rewardGrid->SetCount(count);
+    rewardRowCount = rewardGrid->rowCount();
 }
 
 void BattleResultView::RefreshView() {
@@ -178,8 +161,7 @@ void BattleResultView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(bonusText);
     remap.Apply(rewardsScrollView);
     remap.Apply(videoRewardText);
-    for (GameObject*& icon : rewardIcons)
-        remap.Apply(icon);
+    remap.Apply(rewardGrid);
 }
 
 }  // namespace ravenmark

@@ -9,6 +9,7 @@
 namespace ravenmark {
 
 class BattleModeView;
+class IconGrid;
 
 // The screen at the end of every battle: the title, the turns used, the
 // rewards collected in this battle and a rewarded video that grants them once
@@ -25,9 +26,9 @@ class BattleResultView final : public ComponentOf<BattleResultView, BaseViewStat
     ScrollRect* rewardsScrollView = nullptr;
     Text* videoRewardText = nullptr;
     bool videoRewarded = false;
-    // The grid's rows and their icons, one per stored reward in list order.
+    // The grid of loot icons, one per stored reward in list order.
+    IconGrid* rewardGrid = nullptr;
     int rewardRowCount = 0;
-    std::vector<GameObject*> rewardIcons;
 
     // Where the buttons lead; set by the screens that own those places.
     std::function<void()> openHome;                     // the home screen and its back bar
@@ -53,7 +54,6 @@ class BattleResultView final : public ComponentOf<BattleResultView, BaseViewStat
   private:
     void BuildView(ViewBuilder& self) override;
     void LeaveBattle();
-    GameObject* MakeRewardIcon(int index);
 
     BattleModeView* battle_ = nullptr;
 };

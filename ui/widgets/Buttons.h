@@ -12,6 +12,13 @@ struct LabeledButton {
     Button* button = nullptr;
     Image* face = nullptr;
     Text* label = nullptr;  // the child "Text"
+
+    // For a view's RemapReferences: the three parts follow the view when it is copied.
+    void RemapReferences(const ObjectRemap& remap) {
+        remap.Apply(button);
+        remap.Apply(face);
+        remap.Apply(label);
+    }
 };
 
 // Makes `at` a button: its face, its label (a localization key or a literal) and its sound.

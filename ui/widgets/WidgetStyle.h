@@ -31,6 +31,7 @@ inline constexpr const char* kSelectMark = "UI:Mark:Select";
 inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.65f};  // behind every pop-up
 inline constexpr Color kBarColor{0.09f, 0.10f, 0.13f, 0.97f};
 inline constexpr Color kPanelColor{0.16f, 0.17f, 0.22f, 0.97f};
+inline constexpr Color kScreenColor{0.16f, 0.17f, 0.22f, 1.0f};  // a full screen over the tabs
 inline constexpr Color kCardColor{0.21f, 0.23f, 0.29f, 1.0f};
 inline constexpr Color kPrimaryColor{0.93f, 0.66f, 0.22f, 1.0f};
 inline constexpr Color kSecondaryColor{0.33f, 0.38f, 0.47f, 1.0f};

@@ -9,7 +9,9 @@
 #include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
 #include "screens/battle/BattleResultView.h"
+#include "screens/loot/DropLootInfoIcon.h"
 #include "tests/battle/BattleTestField.h"
+#include "ui/widgets/IconGrid.h"
 
 namespace ravenmark {
 namespace {
@@ -158,10 +160,13 @@ TEST_F(RewardsTest, ALostAdventureRunEndsWithTheRewardsOfTheStagesWon) {
         ally->isDie = true;
     f.battle->EndBattleStage();
     EXPECT_EQ(view->resultText->text, "END");
-    ASSERT_GE(view->rewardIcons.size(), 4u);
+    ASSERT_GE(view->rewardGrid->count(), 4);
     EXPECT_EQ(view->rewardRowCount, 1);
-    EXPECT_EQ(view->rewardIcons[0]->GetComponent<Image>()->sprite, "Coin");
-    EXPECT_TRUE(view->rewardIcons[3]->activeSelf());
+    // Drawn as loot icons, coins first.
+    const DropLootInfoIcon* first = view->rewardGrid->Cell(1)->gameObject()->GetComponent<DropLootInfoIcon>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->dropLootData->DropLootType(), DropLootType::Money);
+    EXPECT_TRUE(view->rewardGrid->Cell(4)->gameObject()->activeSelf());
 }
 
 TEST_F(RewardsTest, TheVideoGrantsTheCollectedRewardsOnceMoreButNotAfterTheShopItem) {

@@ -5,11 +5,12 @@
 #include "game/startup/InventoryScreensWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
+#include "game/startup/RosterWiring.h"
 #include "game/startup/ScreenWiring.h"
 #include "platform/UiElements.h"
 #include "screens/battle/BattleResultView.h"
-#include "screens/home/HomeView.h"
 #include "screens/equipment/EquipmentView.h"
+#include "screens/home/HomeView.h"
 #include "screens/items/ItemInfoView.h"
 #include "screens/relics/RelicInfoView.h"
 
@@ -45,7 +46,9 @@ MainSystem* BuildGameScene(Engine& engine) {
     home->AddTabView("EquipmentView", EquipmentView::Inst());
     home->AddTabView("ItemInfoView", ItemInfoView::Inst());
     home->AddTabView("RelicInfoView", RelicInfoView::Inst());
+    BuildRosterScreens(canvas);
     BuildInventoryPopups(canvas);
+    LinkInventoryScreens();
     RaiseInterfaceViews(canvas);
     return system->AddComponent<MainSystem>();
 }

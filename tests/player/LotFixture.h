@@ -10,6 +10,7 @@ inline LotData MakeLot(std::string name, GameDataType kind, std::vector<LotMoney
                        std::vector<LotScrollPrice> scrolls, std::string table, int guaranteed = -1,
                        std::string multiTable = "") {
     LotData lot;
+    lot.page = table.starts_with("normal") ? 1 : table.starts_with("rare") ? 2 : 3;
     lot.lotName = std::move(name);
     lot.gameDataType = kind;
     lot.buttonCounts = {1, 10};

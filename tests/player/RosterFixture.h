@@ -39,7 +39,7 @@ struct RosterFixture : PlayerFixture {
         }
         auto& rows = ValueDatabaseStaticJson::Inst().valueDatas;
         rows.clear();
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= 60; ++k)
             rows.push_back({.level = k,
                             .maxExp = 100,
                             .characterUpgradeCost = 1000 * k,

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/motion/AutoInactive.h"
 #include "battle/motion/SortingGroup.h"
+#include "data/json/FieldReader.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "platform/Engine.h"
 #include "platform/UiElements.h"
@@ -13,39 +12,29 @@
 namespace ravenmark {
 namespace {
 
-// One template record; throws a message naming the field.
-std::shared_ptr<GameObject> ReadTemplate(const TextResource& resource) {
-    const nlohmann::json json = nlohmann::json::parse(resource.text);
-    if (!json.is_object()) throw std::runtime_error("(record): expected an object");
-    auto field = [&](const char* name, auto fallback) {
-        using T = decltype(fallback);
-        auto it = json.find(name);
-        if (it == json.end() || it->is_null()) return fallback;
-        try {
-            return it->template get<T>();
-        } catch (const nlohmann::json::exception&) {
-            throw std::runtime_error(std::string(name) + ": unexpected value " + it->dump());
-        }
-    };
-    const std::string name = field("name", std::string());
-    if (name.empty()) throw std::runtime_error("name: a template needs a name");
-    if (name.find(' ') != std::string::npos) throw std::runtime_error("name: pool names hold no spaces");
-    auto made = EffectResources::MakeTemplate(name, field("sprite", name), field("width", 1.0f),
-                                              field("height", 1.0f), field("line", false));
-    const float inactiveTime = field("inactiveTime", 0.0f);
-    if (inactiveTime > 0.0f) made->AddComponent<AutoInactive>()->inactiveTime = inactiveTime;
-    return made;
-}
-
 int LoadFolder(const char* folder, std::vector<std::shared_ptr<GameObject>>& into) {
     int errors = 0;
     for (const TextResource& resource : Engine::Current().resources().LoadAll(folder)) {
-        try {
-            into.push_back(ReadTemplate(resource));
-        } catch (const std::exception& error) {
-            Engine::Current().log().Write(resource.file + ": " + error.what());
-            ++errors;
+        ContentProblems problems;
+        VisualTemplate record;
+        ReadJsonText(resource.text, record, resource.file, ReadMode::Game, problems);
+        LogContentProblems(problems);
+        errors += problems.empty() ? 0 : 1;
+        // A pool is found by its name: a record without one makes no template.
+        if (record.name.empty() || record.name.find(' ') != std::string::npos) {
+            if (problems.empty()) {
+                Engine::Current().log().Write(resource.file +
+                                              ": name: a template needs a name without spaces");
+                ++errors;
+            }
+            continue;
         }
+        auto made =
+            EffectResources::MakeTemplate(record.name, record.sprite.empty() ? record.name : record.sprite,
+                                          record.width, record.height, record.line);
+        if (record.inactiveTime > 0.0f)
+            made->AddComponent<AutoInactive>()->inactiveTime = record.inactiveTime;
+        into.push_back(std::move(made));
     }
     return errors;
 }
@@ -58,6 +47,15 @@ GameObject* FindByName(const std::vector<std::shared_ptr<GameObject>>& list, con
 }
 
 }  // namespace
+
+void VisualTemplate::ReadFields(FieldReader& r) {
+    r.Read("name", name, Required());
+    r.Read("sprite", sprite);
+    r.Read("width", width, AtLeast(0));
+    r.Read("height", height, AtLeast(0));
+    r.Read("line", line);
+    r.Read("inactiveTime", inactiveTime, AtLeast(0));
+}
 
 std::shared_ptr<GameObject> EffectResources::MakeTemplate(const std::string& name, const std::string& sprite,
                                                           float width, float height, bool line) {

@@ -7,6 +7,21 @@
 
 namespace ravenmark {
 
+class FieldReader;
+
+// One visual template as content describes it (see EffectResources).
+struct VisualTemplate {
+    std::string name;    // the pool's name: required, no spaces
+    std::string sprite;  // the name when empty
+    float width = 1.0f;
+    float height = 1.0f;
+    bool line = false;
+    float inactiveTime = 0.0f;
+
+    static constexpr const char* kRecordName = "VisualTemplate";
+    void ReadFields(FieldReader& reader);
+};
+
 // The library of visual templates the battle shows: the visuals that status
 // effects keep on a combatant (`maintainEffects`) and the visuals of skill
 // steps (`displayEffects`), each found by its name. Templates live outside the
@@ -27,8 +42,9 @@ class EffectResources final
     std::vector<std::shared_ptr<GameObject>> maintainEffects;
     std::vector<std::shared_ptr<GameObject>> displayEffects;
 
-    // Reads both folders of the content; a bad record is logged with its file
-    // and field and skipped. Returns the number of bad records.
+    // Reads both folders of the content. A bad field keeps its default and a
+    // record without a usable name is skipped, each with a log line naming
+    // its file and field. Returns the number of records with problems.
     int LoadFromContent();
 
     GameObject* FindMaintainEffect(const std::string& objName) const;

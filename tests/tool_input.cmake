@@ -6,7 +6,7 @@ function(expect_run name status match)
 endfunction()
 
 expect_run(content-help 0 "usage: ravenmark-content check" $<TARGET_FILE:ravenmark-content> --help)
-expect_run(content-no-such-folder 2 "/nonexistent: no such folder" $<TARGET_FILE:ravenmark-content> check /nonexistent)
+expect_run(content-no-such-folder 2 "no such folder: /nonexistent" $<TARGET_FILE:ravenmark-content> check /nonexistent)
 
 expect_run(save-help 0 "dump PREFS_FILE" $<TARGET_FILE:ravenmark-save> --help)
 set(preferences ${CMAKE_CURRENT_SOURCE_DIR}/data/preferences)

@@ -118,19 +118,10 @@ void BaseBehaviour::ReadFields(FieldReader& r) {
     r.Read("useCostType", useCostType);
     r.Read("useCost", useCost);
     r.Read("useCostModifyerType", useCostModifyerType);
-    r.ReadNested("behaviourSequenceDatas", [&](const nlohmann::json& list, const std::string& path) {
-        if (!list.is_array()) throw ContentError(r.file(), path, "expected a list of steps");
-        behaviourSequenceDatas.clear();
-        for (size_t i = 0; i < list.size(); ++i) {
-            behaviourSequenceDatas.push_back(
-                SequenceRegistry::Instance().Read(list[i], r.file(), path + "[" + std::to_string(i) + "]"));
-        }
-    });
+    r.Read("behaviourSequenceDatas", behaviourSequenceDatas);
     r.Read("useSubBehaviour", useSubBehaviour);
     r.Read("subBehaviourTargetedtype", subBehaviourTargetedtype);
-    r.ReadNested("subBehaviour", [&](const nlohmann::json& json, const std::string& path) {
-        subBehaviour = BehaviourRegistry::Instance().Read(json, r.file(), path, "BaseSkill");
-    });
+    r.Read("subBehaviour", subBehaviour, DefaultKind("BaseSkill"));
 }
 
 void BaseBehaviour::SetOwner(BaseCharacter* character) {

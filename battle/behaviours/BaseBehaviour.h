@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/ContentRecord.h"
 #include "battle/behaviours/ResultData.h"
 #include "battle/effects/EffectEnums.h"
+#include "data/json/FieldReader.h"
 #include "foundation/Enums.h"
 #include "platform/Routine.h"
 
@@ -93,6 +93,8 @@ class BaseBehaviour : public std::enable_shared_from_this<BaseBehaviour> {
 
     // A private copy: steps, their effect templates and the sub-behaviour are copied too.
     virtual std::shared_ptr<BaseBehaviour> DeepCopy() const = 0;
+    // Content names a behaviour's kind ("BaseSkill", "BaseItem") in "$type".
+    static constexpr const char* kRecordFamily = "BaseBehaviour";
     virtual void ReadFields(FieldReader& reader);
     virtual const char* KindName() const = 0;
 
@@ -109,6 +111,14 @@ class BaseBehaviour : public std::enable_shared_from_this<BaseBehaviour> {
     Routine LoopSequence(float endTime);
 };
 
-using BehaviourRegistry = KindRegistry<BaseBehaviour>;
+RAVENMARK_ENUM_NAMES(BaseBehaviour::BehaviourType, Active, Passive);
+RAVENMARK_ENUM_NAMES(BaseBehaviour::TargetType, Self, Ally, Enemy);
+RAVENMARK_ENUM_NAMES(BaseBehaviour::TargetableSortType, All, Ascending, Descending, SelectScending,
+                     ScendingBySelf);
+RAVENMARK_ENUM_NAMES(BaseBehaviour::TargetingType, Single, All, DuplicateRandom, NotDuplicateRandom);
+RAVENMARK_ENUM_NAMES(BaseBehaviour::AutoTargetingType, Random, LessHp, LessMp, LessBp, HighAttack,
+                     HighBuffCount, HighDebuffCount);
+RAVENMARK_ENUM_NAMES(BaseBehaviour::UseCostType, mp, hp, item, None);
+RAVENMARK_ENUM_NAMES(BaseBehaviour::SubBehaviourTargetedtype, Inherit, Self, UseSubTargets);
 
 }  // namespace ravenmark

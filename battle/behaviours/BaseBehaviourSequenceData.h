@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "battle/ContentRecord.h"
+#include "data/json/FieldReader.h"
 #include "platform/Routine.h"
 
 namespace ravenmark {
@@ -26,6 +26,8 @@ class BaseBehaviourSequenceData {
     virtual void PlaySequence() = 0;
 
     virtual std::shared_ptr<BaseBehaviourSequenceData> DeepCopy() const = 0;
+    // Content names a step's kind ("DamageBehaviourSequenceData") in "$type".
+    static constexpr const char* kRecordFamily = "BaseBehaviourSequenceData";
     virtual void ReadFields(FieldReader& reader);
     virtual const char* KindName() const = 0;
 
@@ -39,8 +41,6 @@ class BaseBehaviourSequenceData {
     Routine WalkTargets(std::function<void(BaseCharacter*)> act);
     BaseCharacter* Owner() const;
 };
-
-using SequenceRegistry = KindRegistry<BaseBehaviourSequenceData>;
 
 // Concrete kinds derive from this to get their copy for free.
 template <typename Derived, typename Base = BaseBehaviourSequenceData>

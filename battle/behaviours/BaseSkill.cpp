@@ -14,9 +14,10 @@ int32_t Ceil(float value) {
 }
 
 std::shared_ptr<BaseBehaviourSequenceData> DefaultStep(const nlohmann::json& json) {
-    const std::string type = json["$type"].get<std::string>();
-    if (!SequenceRegistry::Instance().Knows(type)) return nullptr;
-    return SequenceRegistry::Instance().Read(json, "BaseSkill", "default step");
+    std::shared_ptr<BaseBehaviourSequenceData> step;
+    ContentProblems ignored;  // the two kinds are always linked in
+    ReadJsonValue(json, step, "BaseSkill", ReadMode::Game, ignored, "default step");
+    return step;
 }
 }  // namespace
 

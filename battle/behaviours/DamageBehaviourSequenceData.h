@@ -88,4 +88,14 @@ class DamageBehaviourSequenceData final : public SequenceKind<DamageBehaviourSeq
     float TargetCount(const BaseCharacter* target) const;
 };
 
+RAVENMARK_ENUM_NAMES(DamageBehaviourSequenceData::BonusDamageType, None, Self, Target, Allys, Enemys);
+RAVENMARK_ENUM_NAMES(DamageBehaviourSequenceData::BonusDamageSelfType, BuffCount, DebuffCount,
+                     IcicleShieldCount, DamageCount, RecoveryCount, CustomName);
+RAVENMARK_ENUM_NAMES(DamageBehaviourSequenceData::BonusDamageTargetType, BuffCount, DebuffCount, BurnCount,
+                     PoisionCount, ElectricShockCount, BleedingCount, DamageCount, RecoveryCount, CustomName);
+RAVENMARK_ENUM_NAMES(DamageBehaviourSequenceData::BonusDamageAllyAndEnemyType, ManyLivingTargets,
+                     SmallerLivingTargets);
+RAVENMARK_ENUM_NAMES(DamageBehaviourSequenceData::BonusDamageCustomNameEffectType, ClassName, BuffEffectName,
+                     DebuffEffectName);
+
 }  // namespace ravenmark

@@ -115,4 +115,16 @@ class DisplayEffectBehaviourSequenceData final : public SequenceKind<DisplayEffe
     void TurnToOwnerFacing(GameObject* visual) const;
 };
 
+RAVENMARK_ENUM_NAMES(DisplayEffectBehaviourSequenceData::DisplayEffectType, Explosion, Bullet, Parabolic,
+                     Chain, Beam);
+RAVENMARK_ENUM_NAMES(DisplayEffectBehaviourSequenceData::EffectActivePositionType, Self, Target,
+                     TargetsCenter, Center);
+RAVENMARK_ENUM_NAMES(DisplayEffectBehaviourSequenceData::ParabolicMoveType, Up, Down, Random, UpDownRepeat);
+RAVENMARK_ENUM_NAMES(DisplayEffectBehaviourSequenceData::ChainType, MoveInOrder, UnfoldAtOnce);
+RAVENMARK_ENUM_NAMES(DisplayEffectBehaviourSequenceData::EffectPositionCenterType, AutoAlly, AutoEnemy,
+                     LeftCenter, RightCenter, Center, None);
+RAVENMARK_ENUM_NAMES(DisplayEffectBehaviourSequenceData::CenterRandomPositionScaleType, None, Big, Middle,
+                     Small);
+RAVENMARK_ENUM_NAMES(DisplayEffectBehaviourSequenceData::EffectAutoChangeForwardType, Scale, RotateY);
+
 }  // namespace ravenmark

@@ -11,6 +11,9 @@ struct SkillData {
     std::shared_ptr<BaseBehaviour> skillData;
 
     SkillData DeepCopy() const { return SkillData{skillData ? skillData->DeepCopy() : nullptr}; }
+
+    static constexpr const char* kRecordName = "SkillData";
+    void ReadFields(FieldReader& r) { r.Read("skillData", skillData, Required() | DefaultKind("BaseSkill")); }
 };
 
 }  // namespace ravenmark

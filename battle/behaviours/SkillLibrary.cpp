@@ -3,7 +3,6 @@
 #include "battle/BaseCharacter.h"
 #include "battle/behaviours/BaseSkill.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
-#include "data/tables/ItemRecords.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {
@@ -14,11 +13,12 @@ SkillLibrary& SkillLibrary::Inst() {
 }
 
 SkillData SkillLibrary::Read(const std::string& text, const std::string& file) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw ContentError(file, "(file)", "not a JSON object");
-    auto it = json.find("skillData");
-    if (it == json.end()) throw ContentError(file, "skillData", "missing");
-    return SkillData{BehaviourRegistry::Instance().Read(*it, file, "skillData", "BaseSkill")};
+    ContentProblems problems;
+    SkillData skill;
+    ReadJsonText(text, skill, file, ReadMode::Game, problems);
+    if (!skill.skillData) throw ContentFileError(std::move(problems));
+    LogContentProblems(problems);
+    return skill;
 }
 
 const SkillData& SkillLibrary::Get(const std::string& name) {
@@ -29,10 +29,6 @@ const SkillData& SkillLibrary::Get(const std::string& name) {
 }
 
 void InstallCombatantFactory() {
-    ItemData::behaviourReader = [](const nlohmann::json& json, const std::string& file,
-                                   const std::string& path) {
-        return BehaviourRegistry::Instance().Read(json, file, path, "BaseItem");
-    };
     auto& hooks = CharacterDatabaseStaticJson::characterObjectHooks;
     hooks.attach = [](GameObject* object, const GameData& data, const CharacterTemplate& characterTemplate) {
         BaseCharacter* combatant = object->AddComponent<BaseCharacter>();

@@ -12,8 +12,10 @@ class SkillLibrary {
   public:
     static SkillLibrary& Inst();
 
-    // The asset, read on first request; throws ContentError naming the file
-    // and field when it is malformed, ResourceError when it is missing.
+    // The asset, read on first request. A bad field keeps its default, with a
+    // log line naming file and field; throws ContentFileError when the file
+    // holds no behaviour (no JSON, no "skillData", an unknown kind),
+    // ResourceError when it is missing.
     const SkillData& Get(const std::string& name);
     static SkillData Read(const std::string& text, const std::string& file);
     void Clear() { skills_.clear(); }

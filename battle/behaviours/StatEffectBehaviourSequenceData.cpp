@@ -36,9 +36,7 @@ void StatEffectBehaviourSequenceData::PlaySequence() {
 
 void StatEffectBehaviourSequenceData::ReadFields(FieldReader& r) {
     BaseBehaviourSequenceData::ReadFields(r);
-    r.ReadNested("statEffectData", [&](const nlohmann::json& json, const std::string& path) {
-        statEffectData = EffectRegistry::Instance().Read(json, r.file(), path, "BaseEffectData");
-    });
+    r.Read("statEffectData", statEffectData, DefaultKind("BaseEffectData"));
 }
 
 }  // namespace ravenmark

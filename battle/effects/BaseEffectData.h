@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/ContentRecord.h"
 #include "battle/effects/EffectEnums.h"
+#include "data/json/FieldReader.h"
 #include "foundation/BaseStatModifyer.h"
 #include "foundation/Enums.h"
 
@@ -110,6 +110,8 @@ class BaseEffectData : public std::enable_shared_from_this<BaseEffectData> {
 
     // A field-by-field copy of the actual kind with an empty modifier list.
     virtual std::shared_ptr<BaseEffectData> DeepCopy() const;
+    // Content names an effect's kind ("DamageBurnEffectData") in "$type".
+    static constexpr const char* kRecordFamily = "BaseEffectData";
     virtual void ReadFields(FieldReader& reader);
     // The class name, as content names the kind ("DamageBurnEffectData").
     virtual const char* KindName() const { return "BaseEffectData"; }
@@ -121,8 +123,6 @@ class BaseEffectData : public std::enable_shared_from_this<BaseEffectData> {
     // The combatant whose stats the amount is read from: the behaviour's owner.
     BaseCharacter* OwnerOfBehaviour() const;
 };
-
-using EffectRegistry = KindRegistry<BaseEffectData>;
 
 // Concrete kinds derive from this to get their copy and name for free.
 template <typename Derived, typename Base = BaseEffectData>

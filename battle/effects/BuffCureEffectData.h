@@ -26,4 +26,7 @@ class BuffCureEffectData : public EffectKind<BuffCureEffectData> {
     const char* KindName() const override { return "BuffCureEffectData"; }
 };
 
+RAVENMARK_ENUM_NAMES(BuffCureEffectData::CureType, PerfectRemoveAll, PerfectRemoveRandom, TurnRemoveAll,
+                     TurnRemoveRandom, CountRemoveAll, CountRemoveRandom);
+
 }  // namespace ravenmark

@@ -27,4 +27,7 @@ class DebuffDispelEffectData : public EffectKind<DebuffDispelEffectData> {
     const char* KindName() const override { return "DebuffDispelEffectData"; }
 };
 
+RAVENMARK_ENUM_NAMES(DebuffDispelEffectData::DespelType, PerfectRemoveAll, PerfectRemoveRandom, TurnRemoveAll,
+                     TurnRemoveRandom, CountRemoveAll, CountRemoveRandom);
+
 }  // namespace ravenmark

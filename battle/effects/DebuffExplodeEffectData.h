@@ -17,4 +17,6 @@ class DebuffExplodeEffectData : public EffectKind<DebuffExplodeEffectData> {
     const char* KindName() const override { return "DebuffExplodeEffectData"; }
 };
 
+RAVENMARK_ENUM_NAMES(DebuffExplodeEffectData::ExplodeType, Burn, Poisoning, ElectricShock, Bleeding);
+
 }  // namespace ravenmark

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "data/json/EnumNames.h"
+
 namespace ravenmark {
 
 // The enumerations of status effects; the repeat timing is shared with the
@@ -47,5 +49,16 @@ enum class EffectRepeatType : int32_t {
 };
 enum class EffectDetailType : int32_t { StatModify = 0, Independent = 1, Damage = 2, Recovery = 3 };
 enum class EffectInstancePositionType : int32_t { Top = 0, Center = 1, Bottom = 2, Random = 3, None = 4 };
+
+RAVENMARK_ENUM_NAMES(EffectType, Buff, Debuff);
+RAVENMARK_ENUM_NAMES(EffectActOnType, Immediately, Maintain, Repeat);
+RAVENMARK_ENUM_NAMES(EffectRemoveType, TurnOnly, TurnAndCount, CountOnly, IsNotRemoved, None);
+RAVENMARK_ENUM_NAMES(EffectTurnDecreaseType, TurnInit, TurnEnd, None);
+RAVENMARK_ENUM_NAMES(EffectCountDecreaseType, WaveStart, Damaged, Protect, Immune, Resist, Dodged, Miss,
+                     Block, Die, None, Invincibility, Immortality);
+RAVENMARK_ENUM_NAMES(EffectRepeatType, WaveStart, TurnInit, TurnEnd, Damaged, Protect, Immune, Resist, Dodged,
+                     Miss, Block, Die, None, Invincibility, Immortality);
+RAVENMARK_ENUM_NAMES(EffectDetailType, StatModify, Independent, Damage, Recovery);
+RAVENMARK_ENUM_NAMES(EffectInstancePositionType, Top, Center, Bottom, Random, None);
 
 }  // namespace ravenmark

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data/json/ContentProblem.h"
+#include "data/json/RecordFolder.h"
 #include "data/localization/LocalizationDataTable.h"
 #include "data/stages/StageData.h"
+#include "data/tables/CharacterTemplate.h"
 #include "data/tables/GameData.h"
 #include "data/tables/ItemRecords.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
@@ -26,6 +27,15 @@ struct FromFile {
     T record;
 };
 
+// Reads every record of a definition folder strictly (the shared record
+// reader in check mode), adding each problem.
+template <typename T>
+void ReadContentFolder(const Resources& resources, const std::string& folder, std::vector<FromFile<T>>& into,
+                       ContentProblems& problems) {
+    for (const TextResource& resource : resources.LoadAll(folder))
+        into.push_back({resource.file, "", ReadRecordText<T>(resource, ReadMode::Check, problems)});
+}
+
 // Everything the checker read, for the cross checks.
 struct CheckedContent {
     std::vector<FromFile<LocalizationDataTable::LocalizationData>> localization;
@@ -35,6 +45,7 @@ struct CheckedContent {
     std::vector<FromFile<EquipmentData>> equipments;
     std::vector<FromFile<ItemData>> items;
     std::map<BattleModeType, std::vector<FromFile<StageData>>> stages;
+    std::vector<FromFile<CharacterTemplate>> templates;  // Characters/**
     std::string valuesFile;
     std::string charactersFile;
 };

@@ -24,16 +24,9 @@ void ReadTable(const Resources& resources, const char* path, std::vector<FromFil
     TextResource resource = resources.LoadText(path);
     fileOut = resource.file;
     std::vector<T> rows =
-        JsonHelper::FromJson<T>(resource.text, true, ReadContext(resource.file, ReadMode::Check, problems));
+        JsonHelper::FromJson<T>(resource.text, true, resource.file, ReadMode::Check, problems);
     for (size_t i = 0; i < rows.size(); ++i)
         into.push_back({resource.file, "[" + std::to_string(i) + "]", std::move(rows[i])});
-}
-
-template <typename T>
-void ReadFolder(const Resources& resources, const std::string& folder, std::vector<FromFile<T>>& into,
-                ContentProblems& problems) {
-    for (const TextResource& resource : resources.LoadAll(folder))
-        into.push_back({resource.file, "", ReadRecordText<T>(resource, ReadMode::Check, problems)});
 }
 
 }  // namespace
@@ -44,11 +37,12 @@ void ReadAllContent(const Resources& resources, CheckedContent& content, Content
     ReadTable(resources, ValueDatabaseStaticJson::ResourcePath, content.values, content.valuesFile, problems);
     ReadTable(resources, CharacterDatabaseStaticJson::ResourcePath, content.characters,
               content.charactersFile, problems);
-    ReadFolder(resources, ItemDatabaseResoucesLoad::RelicFolder, content.relics, problems);
-    ReadFolder(resources, ItemDatabaseResoucesLoad::EquipmentFolder, content.equipments, problems);
-    ReadFolder(resources, ItemDatabaseResoucesLoad::ItemFolder, content.items, problems);
+    ReadContentFolder(resources, ItemDatabaseResoucesLoad::RelicFolder, content.relics, problems);
+    ReadContentFolder(resources, ItemDatabaseResoucesLoad::EquipmentFolder, content.equipments, problems);
+    ReadContentFolder(resources, ItemDatabaseResoucesLoad::ItemFolder, content.items, problems);
     for (const auto& [mode, folder] : BattleStageDatabaseResourcesLoad::StageFolders())
-        ReadFolder(resources, folder, content.stages[mode], problems);
+        ReadContentFolder(resources, folder, content.stages[mode], problems);
+    ReadContentFolder(resources, "Characters", content.templates, problems);
     CheckSceneSettings(resources, problems);
 }
 

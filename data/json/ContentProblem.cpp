@@ -1,5 +1,7 @@
 #include "data/json/ContentProblem.h"
 
+#include "platform/Engine.h"
+
 namespace ravenmark {
 
 std::string ContentProblem::Line() const {
@@ -18,6 +20,12 @@ std::string JoinLines(const ContentProblems& problems) {
     return text;
 }
 }  // namespace
+
+void LogContentProblems(const ContentProblems& problems) {
+    if (!Engine::HasCurrent()) return;
+    for (const ContentProblem& problem : problems)
+        Engine::Current().log().Write(problem.Line());
+}
 
 ContentFileError::ContentFileError(ContentProblems problems)
     : std::runtime_error(JoinLines(problems)), problems_(std::move(problems)) {}

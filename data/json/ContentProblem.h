@@ -1,6 +1,6 @@
 #pragma once
-// What is wrong with a piece of content, in the one form every reader and the
-// content checker report: "file: field: message".
+// What is wrong with a piece of content, in the one form the record reader
+// (data/json/FieldReader.h) and the content checker report: "file: field: message".
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,8 +18,9 @@ struct ContentProblem {
 
 using ContentProblems = std::vector<ContentProblem>;
 
-// Thrown by a game-time loader when a table cannot be read; what() holds one
-// line per problem. Nothing the player owns is touched by a failed table load.
+// The one error of bad content. Thrown by a game-time loader when a table
+// cannot be read; what() holds one line per problem. Nothing the player owns
+// is touched by a failed table load.
 class ContentFileError : public std::runtime_error {
   public:
     explicit ContentFileError(ContentProblems problems);
@@ -28,5 +29,9 @@ class ContentFileError : public std::runtime_error {
   private:
     ContentProblems problems_;
 };
+
+// Writes each problem as one line of the engine's log (what a lenient read in
+// the game does with the values it had to leave at their defaults).
+void LogContentProblems(const ContentProblems& problems);
 
 }  // namespace ravenmark

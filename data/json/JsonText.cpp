@@ -1,4 +1,4 @@
-#include "data/json/JsonText.h"
+#include "data/json/FieldReader.h"
 
 namespace ravenmark {
 
@@ -33,13 +33,15 @@ std::string ReasonOf(const std::string& what) {
 
 }  // namespace
 
-std::optional<Json> ParseJsonText(const std::string& text, const ReadContext& context) {
+std::optional<Json> ParseJsonText(const std::string& text, const std::string& file,
+                                  ContentProblems& problems) {
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
         TextPosition at = PositionOf(text, error.byte);
-        context.ReportHere("malformed JSON at line " + std::to_string(at.line) + ", column " +
-                           std::to_string(at.column) + ": " + ReasonOf(error.what()));
+        problems.push_back({file, "",
+                            "malformed JSON at line " + std::to_string(at.line) + ", column " +
+                                std::to_string(at.column) + ": " + ReasonOf(error.what())});
         return std::nullopt;
     }
 }

@@ -3,7 +3,7 @@
 // path order.
 #include <vector>
 
-#include "data/json/Schema.h"
+#include "data/json/FieldReader.h"
 #include "platform/Resources.h"
 
 namespace ravenmark {
@@ -11,13 +11,12 @@ namespace ravenmark {
 template <typename T>
 T ReadRecordText(const TextResource& resource, ReadMode mode, ContentProblems& problems) {
     T record;
-    ReadContext context(resource.file, mode, problems);
-    if (auto json = ParseJsonText(resource.text, context)) ReadValue(*json, record, context);
+    ReadJsonText(resource.text, record, resource.file, mode, problems);
     return record;
 }
 
-// Reads every record of the folder; in game mode any problem throws a
-// ContentFileError listing them all, so a table is never half loaded.
+// Reads every record of the folder; any problem throws a ContentFileError
+// listing them all, so a table is never half loaded.
 template <typename T>
 std::vector<T> LoadRecordFolder(const Resources& resources, const std::string& folder) {
     ContentProblems problems;

@@ -7,14 +7,11 @@ namespace ravenmark {
 
 using LocalizationData = LocalizationDataTable::LocalizationData;
 
-template <>
-const Schema<LocalizationData>& SchemaOf<LocalizationData>() {
-    static const Schema<LocalizationData> schema = Schema<LocalizationData>()
-                                                       .Add("key", &LocalizationData::key)
-                                                       .Add("kr", &LocalizationData::kr)
-                                                       .Add("en", &LocalizationData::en)
-                                                       .Add("jp", &LocalizationData::jp);
-    return schema;
+void LocalizationData::ReadFields(FieldReader& r) {
+    r.Read("key", key, Required());
+    r.Read("kr", kr);
+    r.Read("en", en);
+    r.Read("jp", jp);
 }
 
 void LocalizationDataTable::Load() {

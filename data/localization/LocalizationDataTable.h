@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "data/json/Schema.h"
+#include "data/json/ContentProblem.h"
 #include "foundation/Singletons.h"
 #include "platform/Resources.h"
 #include "platform/SystemLanguage.h"
 
 namespace ravenmark {
+
+class FieldReader;
 
 class LocalizationDataTable : public SimpleStaticClass<LocalizationDataTable> {
   public:
@@ -19,6 +21,9 @@ class LocalizationDataTable : public SimpleStaticClass<LocalizationDataTable> {
         std::string kr;
         std::string en;
         std::string jp;
+
+        static constexpr const char* kRecordName = "LocalizationData";
+        void ReadFields(FieldReader& reader);
     };
 
     std::vector<LocalizationData> localizationList;
@@ -32,8 +37,5 @@ class LocalizationDataTable : public SimpleStaticClass<LocalizationDataTable> {
     std::string FindOfKey(const std::string& key, SystemLanguage language) const;
     const LocalizationData* Find(const std::string& key) const;
 };
-
-template <>
-const Schema<LocalizationDataTable::LocalizationData>& SchemaOf<LocalizationDataTable::LocalizationData>();
 
 }  // namespace ravenmark

@@ -1,5 +1,7 @@
 #include "data/stages/DropLootData.h"
 
+#include "data/json/FieldReader.h"
+
 namespace ravenmark {
 
 void DropLootData::NotifyGranted() const {
@@ -10,59 +12,32 @@ void DropLootData::NotifyGranted() const {
         if (listener) listener(*this);
 }
 
-template <>
-const Schema<DropLootData>& SchemaOf<DropLootData>() {
-    using D = DropLootData;
-    static const Schema<D> schema =
-        Schema<D>().Add("dropPercentage", &D::dropPercentage).Add("count", &D::count).Add("idx", &D::idx);
-    return schema;
+void DropLootData::ReadFields(FieldReader& r) {
+    r.Read("dropPercentage", dropPercentage, Range(0, 100));
+    r.Read("count", count, AtLeast(0));
+    r.Read("idx", idx);
 }
 
-template <>
-const Schema<MoneyDropLootData>& SchemaOf<MoneyDropLootData>() {
-    using D = MoneyDropLootData;
-    static const Schema<D> schema =
-        Schema<D>()
-            .Inherit(SchemaOf<DropLootData>())
-            .Enum("detailLootType", &D::detailLootType, MoneyType::Coin, MoneyType::Other, "MoneyType");
-    return schema;
+void MoneyDropLootData::ReadFields(FieldReader& r) {
+    DropLootData::ReadFields(r);
+    r.Read("detailLootType", detailLootType);
 }
 
-template <>
-const Schema<ScrollDropLootData>& SchemaOf<ScrollDropLootData>() {
-    using D = ScrollDropLootData;
-    static const Schema<D> schema =
-        Schema<D>()
-            .Inherit(SchemaOf<DropLootData>())
-            .Enum("detailLootType", &D::detailLootType, LootScrollType::NormalCharacterScroll,
-                  LootScrollType::RelicsScroll, "LootScrollType");
-    return schema;
+void ScrollDropLootData::ReadFields(FieldReader& r) {
+    DropLootData::ReadFields(r);
+    r.Read("detailLootType", detailLootType);
 }
-
-// The kinds without fields of their own read the common three.
-#define RAVENMARK_PLAIN_LOOT_SCHEMA(Kind)                                                    \
-    template <>                                                                              \
-    const Schema<Kind>& SchemaOf<Kind>() {                                                   \
-        static const Schema<Kind> schema = Schema<Kind>().Inherit(SchemaOf<DropLootData>()); \
-        return schema;                                                                       \
-    }
-RAVENMARK_PLAIN_LOOT_SCHEMA(ExpDropLootData)
-RAVENMARK_PLAIN_LOOT_SCHEMA(ItemDropLootData)
-RAVENMARK_PLAIN_LOOT_SCHEMA(CharacterDropLootData)
-RAVENMARK_PLAIN_LOOT_SCHEMA(EquipmentDropLootData)
-RAVENMARK_PLAIN_LOOT_SCHEMA(RelicDropLootData)
-#undef RAVENMARK_PLAIN_LOOT_SCHEMA
 
 namespace {
-const char* const Family = "DropLootData";
-const bool registered =
-    RecordKinds<DropLootData>::Register<MoneyDropLootData>(Family, "MoneyDropLootData") &&
-    RecordKinds<DropLootData>::Register<ExpDropLootData>(Family, "ExpDropLootData") &&
-    RecordKinds<DropLootData>::Register<ScrollDropLootData>(Family, "ScrollDropLootData") &&
-    RecordKinds<DropLootData>::Register<ItemDropLootData>(Family, "ItemDropLootData") &&
-    RecordKinds<DropLootData>::Register<CharacterDropLootData>(Family, "CharacterDropLootData") &&
-    RecordKinds<DropLootData>::Register<EquipmentDropLootData>(Family, "EquipmentDropLootData") &&
-    RecordKinds<DropLootData>::Register<RelicDropLootData>(Family, "RelicDropLootData");
+const KindRegistrar<DropLootData, MoneyDropLootData> registeredMoneyDropLootData("MoneyDropLootData");
+const KindRegistrar<DropLootData, ExpDropLootData> registeredExpDropLootData("ExpDropLootData");
+const KindRegistrar<DropLootData, ScrollDropLootData> registeredScrollDropLootData("ScrollDropLootData");
+const KindRegistrar<DropLootData, ItemDropLootData> registeredItemDropLootData("ItemDropLootData");
+const KindRegistrar<DropLootData, CharacterDropLootData> registeredCharacterDropLootData(
+    "CharacterDropLootData");
+const KindRegistrar<DropLootData, EquipmentDropLootData> registeredEquipmentDropLootData(
+    "EquipmentDropLootData");
+const KindRegistrar<DropLootData, RelicDropLootData> registeredRelicDropLootData("RelicDropLootData");
 }  // namespace
 
 }  // namespace ravenmark

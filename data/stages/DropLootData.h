@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "data/json/RecordKinds.h"
 #include "data/stages/LootInventory.h"
 #include "foundation/Enums.h"
 
 namespace ravenmark {
+
+class FieldReader;
 
 class DropLootData {
   public:
@@ -36,6 +37,10 @@ class DropLootData {
     // The class name, as content tags it.
     virtual const char* TypeName() const = 0;
 
+    // Content tags a loot entry with its class name in "$type".
+    static constexpr const char* kRecordFamily = "DropLootData";
+    virtual void ReadFields(FieldReader& reader);
+
     // Told after a grant of an item, character, equipment or relic, with the
     // loot, so the screens above can list the new record (AddCombineData).
     static inline std::vector<std::function<void(const DropLootData&)>> onGranted;
@@ -45,9 +50,6 @@ class DropLootData {
 };
 
 using DropLootRef = std::shared_ptr<DropLootData>;
-
-template <>
-const Schema<DropLootData>& SchemaOf<DropLootData>();
 
 // The seven kinds. Money and scrolls are told apart by detailLootType.
 template <typename Self, ravenmark::DropLootType Kind>
@@ -67,6 +69,7 @@ class MoneyDropLootData final : public DropLootOf<MoneyDropLootData, DropLootTyp
     void AddDropLootToUserInventory(LootInventory& inventory) const override {
         inventory.AddMoney(detailLootType, count);
     }
+    void ReadFields(FieldReader& reader) override;
 };
 
 class ExpDropLootData final : public DropLootOf<ExpDropLootData, DropLootType::Exp> {
@@ -83,6 +86,7 @@ class ScrollDropLootData final : public DropLootOf<ScrollDropLootData, DropLootT
     void AddDropLootToUserInventory(LootInventory& inventory) const override {
         inventory.AddScroll(detailLootType, count);
     }
+    void ReadFields(FieldReader& reader) override;
 };
 
 class ItemDropLootData final : public DropLootOf<ItemDropLootData, DropLootType::Item> {

@@ -1,6 +1,6 @@
 #include "data/stages/StageData.h"
 
-#include "data/json/ModifierSchema.h"
+#include "data/json/FieldReader.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 
 namespace ravenmark {
@@ -17,66 +17,34 @@ DropLootRef StageData::DefaultScroll(float percentage) {
     return scroll;
 }
 
-// A stored stat: {"statType": 8, "basePoint": 120.5}.
-template <>
-const Schema<BaseStat>& SchemaOf<BaseStat>() {
-    static const Schema<BaseStat> schema =
-        Schema<BaseStat>()
-            .Custom("statType",
-                    [](const Json& value, BaseStat& stat, const ReadContext& context) {
-                        ReadValue(value, stat.statType, context);
-                        if (context.strict() && value.is_number() && !IsStatType(ToInt(stat.statType)))
-                            context.ReportHere("value " + std::to_string(ToInt(stat.statType)) +
-                                               " is not a StatType (0 to 21, 100 to 105)");
-                    })
-            .Custom("basePoint", [](const Json& value, BaseStat& stat, const ReadContext& context) {
-                float point = stat.BasePoint();
-                ReadValue(value, point, context);
-                stat.SetBasePoint(point);
-            });
-    return schema;
+void EnemyCharacterData::ReadFields(FieldReader& r) {
+    r.Read("enemyPowerType", enemyPowerType);
+    r.Read("idx", idx, AtLeast(RandomSlot));
+    r.Read("useCustomStats", useCustomStats);
+    r.Read("level", level, AtLeast(1));
+    r.Read("upgrade", upgrade, AtLeast(0));
+    r.Read("stats", stats);
 }
 
-template <>
-const Schema<EnemyCharacterData>& SchemaOf<EnemyCharacterData>() {
-    using E = EnemyCharacterData;
-    static const Schema<E> schema = Schema<E>()
-                                        .Enum("enemyPowerType", &E::enemyPowerType, EnemyPowerType::Normal,
-                                              EnemyPowerType::Boss, "EnemyPowerType")
-                                        .Add("idx", &E::idx)
-                                        .Add("useCustomStats", &E::useCustomStats)
-                                        .Add("level", &E::level)
-                                        .Add("upgrade", &E::upgrade)
-                                        .Add("stats", &E::stats);
-    return schema;
+void WaveData::ReadFields(FieldReader& r) {
+    r.Read("randomEnemyList", randomEnemyList);
+    r.Read("enemyCharacterDatas", enemyCharacterDatas);
 }
 
-template <>
-const Schema<WaveData>& SchemaOf<WaveData>() {
-    static const Schema<WaveData> schema = Schema<WaveData>()
-                                               .Add("randomEnemyList", &WaveData::randomEnemyList)
-                                               .Add("enemyCharacterDatas", &WaveData::enemyCharacterDatas);
-    return schema;
-}
-
-template <>
-const Schema<StageData>& SchemaOf<StageData>() {
-    using S = StageData;
-    static const Schema<S> schema = Schema<S>()
-                                        .Enum("battleModeType", &S::battleModeType, BattleModeType::Adventure,
-                                              BattleModeType::Devildom, "BattleModeType")
-                                        .Add("stageNum", &S::stageNum)
-                                        .Add("backgroundImageNum", &S::backgroundImageNum)
-                                        .Add("level", &S::level)
-                                        .Add("upgrade", &S::upgrade)
-                                        .Add("maximumTurn", &S::maximumTurn)
-                                        .Add("maximumItemCount", &S::maximumItemCount)
-                                        .Add("coin", &S::coin)
-                                        .Add("exp", &S::exp)
-                                        .Add("dropLootDatas", &S::dropLootDatas)
-                                        .Add("firstClearDropLootDatas", &S::firstClearDropLootDatas)
-                                        .Add("waveDatas", &S::waveDatas);
-    return schema;
+void StageData::ReadFields(FieldReader& r) {
+    r.Read("battleModeType", battleModeType,
+           Only(BattleModeType::Adventure, BattleModeType::Devildom, "battle mode"));
+    r.Read("stageNum", stageNum, Required() | AtLeast(1));
+    r.Read("backgroundImageNum", backgroundImageNum);
+    r.Read("level", level, AtLeast(1));
+    r.Read("upgrade", upgrade, AtLeast(0));
+    r.Read("maximumTurn", maximumTurn, AtLeast(1));
+    r.Read("maximumItemCount", maximumItemCount, AtLeast(0));
+    r.Read("coin", coin);
+    r.Read("exp", exp);
+    r.Read("dropLootDatas", dropLootDatas);
+    r.Read("firstClearDropLootDatas", firstClearDropLootDatas);
+    r.Read("waveDatas", waveDatas);
 }
 
 }  // namespace ravenmark

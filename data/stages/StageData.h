@@ -23,12 +23,18 @@ struct EnemyCharacterData {
     bool UseCustomStatsCondition() const { return useCustomStats; }
     // Fills stats from the character table (an authoring step, not used in play).
     void SetBaseStats();
+
+    static constexpr const char* kRecordName = "EnemyCharacterData";
+    void ReadFields(FieldReader& reader);
 };
 
 struct WaveData {
     static constexpr int SlotCount = 6;
     std::vector<int32_t> randomEnemyList;
     std::vector<EnemyCharacterData> enemyCharacterDatas = std::vector<EnemyCharacterData>(SlotCount);
+
+    static constexpr const char* kRecordName = "WaveData";
+    void ReadFields(FieldReader& reader);
 };
 
 struct StageData {
@@ -48,17 +54,11 @@ struct StageData {
     std::vector<DropLootRef> firstClearDropLootDatas = {DefaultScroll(100.0f)};
     std::vector<WaveData> waveDatas = std::vector<WaveData>(3);
 
+    static constexpr const char* kRecordName = "StageData";
+    void ReadFields(FieldReader& reader);
+
   private:
     static DropLootRef DefaultScroll(float percentage);
 };
-
-template <>
-const Schema<BaseStat>& SchemaOf<BaseStat>();
-template <>
-const Schema<EnemyCharacterData>& SchemaOf<EnemyCharacterData>();
-template <>
-const Schema<WaveData>& SchemaOf<WaveData>();
-template <>
-const Schema<StageData>& SchemaOf<StageData>();
 
 }  // namespace ravenmark

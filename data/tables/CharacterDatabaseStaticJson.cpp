@@ -92,14 +92,16 @@ GameObject* CharacterDatabaseStaticJson::CreateCharacterGameObject(int idx) {
     if (pool) {
         if (GameObject* pooled = pool->GetInactiveObj(path)) return pooled;
     }
+    // A template that is no JSON gives no object; a bad field keeps its
+    // default, with a debug line.
     CharacterTemplate characterTemplate;
     try {
         TextResource resource = engine.resources().LoadText(path);
         ContentProblems problems;
-        ReadContext context(resource.file, ReadMode::Game, problems);
-        if (auto json = ParseJsonText(resource.text, context))
-            SchemaOf<CharacterTemplate>().Read(*json, characterTemplate, context);
-        if (!problems.empty()) throw ContentFileError(problems);
+        const bool parsed =
+            ReadJsonText(resource.text, characterTemplate, resource.file, ReadMode::Game, problems);
+        if (!parsed) throw ContentFileError(problems);
+        LogContentProblems(problems);
     } catch (const std::exception& error) {
         engine.log().Write(std::string("character template unreadable: ") + error.what());
         return nullptr;

@@ -1,27 +1,25 @@
 #include "data/tables/CharacterTemplate.h"
 
+#include "data/json/FieldReader.h"
+
 #include "platform/Engine.h"
 #include "platform/UiElements.h"
 
 namespace ravenmark {
 
-template <>
-const Schema<CharacterTemplate>& SchemaOf<CharacterTemplate>() {
-    using T = CharacterTemplate;
-    static const Schema<T> schema = Schema<T>()
-                                        .Add("name", &T::name)
-                                        .Add("sprite", &T::sprite)
-                                        .Add("width", &T::width)
-                                        .Add("height", &T::height)
-                                        .Add("hudOffsetY", &T::hudOffsetY)
-                                        .Add("effectOffsetY", &T::effectOffsetY)
-                                        .Add("idleClipLength", &T::idleClipLength)
-                                        .Add("attackClipLength", &T::attackClipLength)
-                                        .Add("hitClipLength", &T::hitClipLength)
-                                        .Add("dieClipLength", &T::dieClipLength)
-                                        .Add("skills", &T::skills)
-                                        .Add("maxBehaviourAmount", &T::maxBehaviourAmount);
-    return schema;
+void CharacterTemplate::ReadFields(FieldReader& r) {
+    r.Read("name", name);
+    r.Read("sprite", sprite);
+    r.Read("width", width, AtLeast(0));
+    r.Read("height", height, AtLeast(0));
+    r.Read("hudOffsetY", hudOffsetY);
+    r.Read("effectOffsetY", effectOffsetY);
+    r.Read("idleClipLength", idleClipLength, AtLeast(0));
+    r.Read("attackClipLength", attackClipLength, AtLeast(0));
+    r.Read("hitClipLength", hitClipLength, AtLeast(0));
+    r.Read("dieClipLength", dieClipLength, AtLeast(0));
+    r.Read("skills", skills);
+    r.Read("maxBehaviourAmount", maxBehaviourAmount, AtLeast(0));
 }
 
 GameObject* CharacterTemplate::Build(const std::string& objectName) const {

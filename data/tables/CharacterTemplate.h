@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/json/Schema.h"
+#include "data/json/ContentProblem.h"
 #include "platform/GameObject.h"
 
 namespace ravenmark {
+
+class FieldReader;
 
 struct CharacterTemplate {
     std::string name;    // object name; the idx when empty
@@ -30,9 +32,9 @@ struct CharacterTemplate {
     // ("Idle", "Attack", "Hit", "Die"), and the empty anchors "HUDPos",
     // "TopTrans", "CenterTrans" and "BottomTrans".
     GameObject* Build(const std::string& objectName) const;
-};
 
-template <>
-const Schema<CharacterTemplate>& SchemaOf<CharacterTemplate>();
+    static constexpr const char* kRecordName = "CharacterTemplate";
+    void ReadFields(FieldReader& reader);
+};
 
 }  // namespace ravenmark

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/json/FieldReader.h"
+
 namespace ravenmark {
 
 namespace {
@@ -80,24 +82,17 @@ std::string ElementTypeName(ElementType elementType) {
     return value >= 0 && value <= ToInt(ElementType::ALL) ? names[value] : "";
 }
 
-template <>
-const Schema<GameData>& SchemaOf<GameData>() {
-    static const Schema<GameData> schema = [] {
-        Schema<GameData> s;
-        s.Add("idx", &GameData::idx)
-            .Add("displayName", &GameData::displayName)
-            .Enum("battlePositionType", &GameData::battlePositionType, BattlePositionType::Dealer,
-                  BattlePositionType::Multi, "BattlePositionType")
-            .Enum("elementType", &GameData::elementType, ElementType::FIRE, ElementType::NORMAL,
-                  "character element")
-            .Enum("gradeType", &GameData::gradeType, GradeType::B, GradeType::SSS, "GradeType");
-        for (const StatColumn& column : StatColumns()) {
-            if (column.column) s.Add(column.name, column.column);
-            if (column.type == StatType::speed) s.Add("behaviourPoint", &GameData::behaviourPoint);
-        }
-        return s;
-    }();
-    return schema;
+void GameData::ReadFields(FieldReader& r) {
+    r.Read("idx", idx, Required());
+    r.Read("displayName", displayName);
+    r.Read("battlePositionType", battlePositionType,
+           Only(BattlePositionType::Dealer, BattlePositionType::Multi, "character position"));
+    r.Read("elementType", elementType, Only(ElementType::FIRE, ElementType::NORMAL, "character element"));
+    r.Read("gradeType", gradeType);
+    for (const StatColumn& column : StatColumns()) {
+        if (column.column) r.Read(column.name, this->*(column.column));
+        if (column.type == StatType::speed) r.Read("behaviourPoint", behaviourPoint);
+    }
 }
 
 }  // namespace ravenmark

@@ -2,11 +2,14 @@
 // The static definition of one character, allies and enemies alike.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "data/json/Schema.h"
+#include "data/json/ContentProblem.h"
 #include "foundation/Enums.h"
 
 namespace ravenmark {
+
+class FieldReader;
 
 struct GameData {
     int32_t idx = 0;
@@ -45,10 +48,10 @@ struct GameData {
 
     // The record's field of the stat's name; 0 for bp, which has no column.
     float BaseValueOf(StatType statType) const;
-};
 
-template <>
-const Schema<GameData>& SchemaOf<GameData>();
+    static constexpr const char* kRecordName = "GameData";
+    void ReadFields(FieldReader& reader);
+};
 
 // Every stat type in ascending stored value: maxHp 0 … damageReduction 21, fire 100 … normal 105.
 const std::vector<StatType>& AllStatTypes();

@@ -1,17 +1,17 @@
 #pragma once
 // The definitions of equipment, relics and items, one record per file.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "data/json/ModifierSchema.h"
+#include "foundation/BaseStatModifyer.h"
 #include "foundation/Enums.h"
 
 namespace ravenmark {
 
 class BaseBehaviour;  // the battle's behaviour kinds
+class FieldReader;
 
 struct EquipmentData {
     int32_t idx = 0;
@@ -20,6 +20,9 @@ struct EquipmentData {
     std::string iconSprite;
     GradeType gradeType = GradeType::B;
     std::vector<ModifierRef> statModifyers{std::make_shared<BaseStatModifyer>()};
+
+    static constexpr const char* kRecordName = "EquipmentData";
+    void ReadFields(FieldReader& reader);
 };
 
 struct RelicData {
@@ -28,31 +31,23 @@ struct RelicData {
     std::string description;
     std::string iconSprite;
     std::vector<ModifierRef> statModifyers{std::make_shared<BaseStatModifyer>()};
+
+    static constexpr const char* kRecordName = "RelicData";
+    void ReadFields(FieldReader& reader);
 };
 
 struct ItemData {
     int32_t idx = 1;
     GradeType gradeType = GradeType::B;
-    // The item's behaviour in battle; built by ItemData::behaviourReader, which
-    // the battle layer sets. The record stays as written in itemDataRecord, and
-    // its name and icon are read here so the tables can name the item.
+    // The item's behaviour in battle, a tagged record of the battle's
+    // behaviour kinds ("$type": "BaseItem" when left out). Its name and icon
+    // are read here too, so the tables can name the item.
     std::shared_ptr<BaseBehaviour> itemData;
-    Json itemDataRecord;
     std::string displayName;  // the behaviour's displayName
     std::string iconSprite;   // the behaviour's iconSprite
 
-    // Builds a behaviour from its record; throws an exception whose what()
-    // reads "file: field: message" for a bad record.
-    using BehaviourReader = std::function<std::shared_ptr<BaseBehaviour>(const Json&, const std::string& file,
-                                                                         const std::string& path)>;
-    static inline BehaviourReader behaviourReader;
+    static constexpr const char* kRecordName = "ItemData";
+    void ReadFields(FieldReader& reader);
 };
-
-template <>
-const Schema<EquipmentData>& SchemaOf<EquipmentData>();
-template <>
-const Schema<RelicData>& SchemaOf<RelicData>();
-template <>
-const Schema<ItemData>& SchemaOf<ItemData>();
 
 }  // namespace ravenmark

@@ -5,59 +5,37 @@
 
 namespace ravenmark {
 
-template <>
-const Schema<LotMoneyPrice>& SchemaOf<LotMoneyPrice>() {
-    using P = LotMoneyPrice;
-    static const Schema<P> schema =
-        Schema<P>()
-            .Enum("moneyType", &P::moneyType, MoneyType::Coin, MoneyType::TransStone, "MoneyType")
-            .Add("amount", &P::amount);
-    return schema;
+void LotMoneyPrice::ReadFields(FieldReader& r) {
+    r.Read("moneyType", moneyType, Only(MoneyType::Coin, MoneyType::TransStone, "lot currency"));
+    r.Read("amount", amount);
 }
 
-template <>
-const Schema<LotScrollPrice>& SchemaOf<LotScrollPrice>() {
-    using P = LotScrollPrice;
-    static const Schema<P> schema =
-        Schema<P>()
-            .Enum("scrollType", &P::scrollType, LootScrollType::NormalCharacterScroll,
-                  LootScrollType::RelicsScroll, "LootScrollType")
-            .Add("amount", &P::amount);
-    return schema;
+void LotScrollPrice::ReadFields(FieldReader& r) {
+    r.Read("scrollType", scrollType);
+    r.Read("amount", amount);
 }
 
-template <>
-const Schema<LotData>& SchemaOf<LotData>() {
-    using L = LotData;
-    static const Schema<L> schema =
-        Schema<L>()
-            .Add("lotName", &L::lotName)
-            .Add("displayName", &L::displayName)
-            .Enum("gameDataType", &L::gameDataType, GameDataType::Character, GameDataType::Item,
-                  "GameDataType (1 Character, 2 Equipment, 3 Relic, 4 Item)")
-            .Add("page", &L::page)
-            .Add("buttonCounts", &L::buttonCounts)
-            .Add("moneyPrices", &L::moneyPrices)
-            .Add("scrollPrices", &L::scrollPrices)
-            .Add("gradePercents", &L::gradePercents)
-            .Add("multiLotGuaranteedGrade", &L::multiLotGuaranteedGrade)
-            .Add("multiLotGradePercents", &L::multiLotGradePercents);
-    return schema;
+void LotData::ReadFields(FieldReader& r) {
+    r.Read("lotName", lotName);
+    r.Read("displayName", displayName);
+    r.Read("gameDataType", gameDataType, Only(GameDataType::Character, GameDataType::Item, "lot kind"));
+    r.Read("page", page);
+    r.Read("buttonCounts", buttonCounts);
+    r.Read("moneyPrices", moneyPrices);
+    r.Read("scrollPrices", scrollPrices);
+    r.Read("gradePercents", gradePercents);
+    r.Read("multiLotGuaranteedGrade", multiLotGuaranteedGrade);
+    r.Read("multiLotGradePercents", multiLotGradePercents);
 }
 
-template <>
-const Schema<LotDatabaseStaticJson>& SchemaOf<LotDatabaseStaticJson>() {
-    using T = LotDatabaseStaticJson;
-    static const Schema<T> schema =
-        Schema<T>()
-            .Add("normalLotGradePercents", &T::normalLotGradePercents)
-            .Add("rareLotGradePercents", &T::rareLotGradePercents)
-            .Add("legendLotGradePercents", &T::legendLotGradePercents)
-            .Add("legendEquipmentLotGradePercents", &T::legendEquipmentLotGradePercents)
-            .Add("normalItemLotGradePercents", &T::normalItemLotGradePercents)
-            .Add("rareItemLotGradePercents", &T::rareItemLotGradePercents)
-            .Add("lots", &T::lots);
-    return schema;
+void LotDatabaseStaticJson::ReadFields(FieldReader& r) {
+    r.Read("normalLotGradePercents", normalLotGradePercents);
+    r.Read("rareLotGradePercents", rareLotGradePercents);
+    r.Read("legendLotGradePercents", legendLotGradePercents);
+    r.Read("legendEquipmentLotGradePercents", legendEquipmentLotGradePercents);
+    r.Read("normalItemLotGradePercents", normalItemLotGradePercents);
+    r.Read("rareItemLotGradePercents", rareItemLotGradePercents);
+    r.Read("lots", lots);
 }
 
 void LotDatabaseStaticJson::Load() {

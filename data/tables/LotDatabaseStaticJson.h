@@ -8,23 +8,31 @@
 #include <string>
 #include <vector>
 
-#include "data/json/Schema.h"
+#include "data/json/ContentProblem.h"
 #include "foundation/Enums.h"
 #include "foundation/Singletons.h"
 #include "platform/Resources.h"
 
 namespace ravenmark {
 
+class FieldReader;
+
 // One currency a lot costs, per lot bought.
 struct LotMoneyPrice {
     MoneyType moneyType = MoneyType::Coin;
     int64_t amount = 0;
+
+    static constexpr const char* kRecordName = "LotMoneyPrice";
+    void ReadFields(FieldReader& reader);
 };
 
 // One scroll kind a lot costs, per lot bought.
 struct LotScrollPrice {
     LootScrollType scrollType = LootScrollType::NormalCharacterScroll;
     int64_t amount = 1;
+
+    static constexpr const char* kRecordName = "LotScrollPrice";
+    void ReadFields(FieldReader& reader);
 };
 
 struct LotData {
@@ -40,6 +48,9 @@ struct LotData {
     // draw (-1: none), and the table its other lots draw from.
     int32_t multiLotGuaranteedGrade = -1;
     std::string multiLotGradePercents;
+
+    static constexpr const char* kRecordName = "LotData";
+    void ReadFields(FieldReader& reader);
 };
 
 class LotDatabaseStaticJson : public SimpleStaticClass<LotDatabaseStaticJson> {
@@ -65,15 +76,9 @@ class LotDatabaseStaticJson : public SimpleStaticClass<LotDatabaseStaticJson> {
     const LotData* FindLot(const std::string& lotName) const;
     // The lots that add that kind, in file order.
     std::vector<const LotData*> LotsOf(GameDataType gameDataType) const;
-};
 
-template <>
-const Schema<LotMoneyPrice>& SchemaOf<LotMoneyPrice>();
-template <>
-const Schema<LotScrollPrice>& SchemaOf<LotScrollPrice>();
-template <>
-const Schema<LotData>& SchemaOf<LotData>();
-template <>
-const Schema<LotDatabaseStaticJson>& SchemaOf<LotDatabaseStaticJson>();
+    static constexpr const char* kRecordName = "LotDatabaseStaticJson";
+    void ReadFields(FieldReader& reader);
+};
 
 }  // namespace ravenmark

@@ -10,21 +10,17 @@ namespace ravenmark {
 
 using ValueData = ValueDatabaseStaticJson::ValueData;
 
-template <>
-const Schema<ValueData>& SchemaOf<ValueData>() {
-    static const Schema<ValueData> schema =
-        Schema<ValueData>()
-            .Add("level", &ValueData::level)
-            .Add("maxExp", &ValueData::maxExp)
-            .Add("adventureExp", &ValueData::adventureExp)
-            .Add("adventureCoin", &ValueData::adventureCoin)
-            .Add("characterUpgradeCost", &ValueData::characterUpgradeCost)
-            .Add("characterUpgradeCostStone", &ValueData::characterUpgradeCostStone)
-            .Add("characterTransCost", &ValueData::characterTransCost)
-            .Add("characterTransCostStone", &ValueData::characterTransCostStone)
-            .Add("equipmentUpgradeCost", &ValueData::equipmentUpgradeCost)
-            .Add("equipmentUpgradeCostStone", &ValueData::equipmentUpgradeCostStone);
-    return schema;
+void ValueData::ReadFields(FieldReader& r) {
+    r.Read("level", level, Required());
+    r.Read("maxExp", maxExp);
+    r.Read("adventureExp", adventureExp);
+    r.Read("adventureCoin", adventureCoin);
+    r.Read("characterUpgradeCost", characterUpgradeCost);
+    r.Read("characterUpgradeCostStone", characterUpgradeCostStone);
+    r.Read("characterTransCost", characterTransCost);
+    r.Read("characterTransCostStone", characterTransCostStone);
+    r.Read("equipmentUpgradeCost", equipmentUpgradeCost);
+    r.Read("equipmentUpgradeCostStone", equipmentUpgradeCostStone);
 }
 
 void ValueDatabaseStaticJson::Load() {

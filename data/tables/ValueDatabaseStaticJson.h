@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "data/json/Schema.h"
+#include "data/json/ContentProblem.h"
 #include "foundation/Enums.h"
 #include "foundation/Singletons.h"
 #include "platform/Resources.h"
 
 namespace ravenmark {
+
+class FieldReader;
 
 class ValueDatabaseStaticJson : public SimpleStaticClass<ValueDatabaseStaticJson> {
   public:
@@ -27,6 +29,9 @@ class ValueDatabaseStaticJson : public SimpleStaticClass<ValueDatabaseStaticJson
         int32_t characterTransCostStone = 0;
         int32_t equipmentUpgradeCost = 0;
         int32_t equipmentUpgradeCostStone = 0;
+
+        static constexpr const char* kRecordName = "ValueData";
+        void ReadFields(FieldReader& reader);
     };
 
     std::vector<ValueData> valueDatas;
@@ -50,8 +55,5 @@ class ValueDatabaseStaticJson : public SimpleStaticClass<ValueDatabaseStaticJson
     // The mode factor applied in 32-bit float, a half going to the even neighbour.
     static int ApplyModeFactor(BattleModeType battleModeType, int32_t x);
 };
-
-template <>
-const Schema<ValueDatabaseStaticJson::ValueData>& SchemaOf<ValueDatabaseStaticJson::ValueData>();
 
 }  // namespace ravenmark

@@ -29,17 +29,15 @@ TEST(BattleContentCheckTest, BrokenSkillsAndMissingSkillAssetsAreNamed) {
     const fs::path character = *fs::directory_iterator(root / "Characters" / "0_FIRE");
     std::ofstream(character) << R"({"name": "x", "skills": ["Basic_Attack", "Missing"]})";
 
+    // Every problem at once, each with its path into the file.
     const ContentProblems problems = ContentChecks::Run(root.string());
     EXPECT_TRUE(
-        Reports(problems, "skillData.behaviourSequenceDatas[1].$type", "unknown kind \"NoSuchStep\""));
+        Reports(problems, "skillData.behaviourSequenceDatas[1].$type", "unknown $type \"NoSuchStep\""));
     EXPECT_TRUE(Reports(problems, "skillData.loopCount", "expected an integer"));
     EXPECT_TRUE(Reports(problems, "skills[1]", "no skill asset Skills/\"Missing\""));
-    fs::remove(root / "Skills" / "Broken.json");
-    std::ofstream(root / "Skills" / "Broken.json") << R"({"skillData": {"$type": "BaseSkill", "useCots": 3,
-        "behaviourSequenceDatas": [{"$type": "DamageBehaviourSequenceData", "usePiont": 1}]}})";
-    const ContentProblems second = ContentChecks::Run(root.string());
-    EXPECT_TRUE(Reports(second, "skillData.useCots", "unknown field of BaseSkill"));
-    EXPECT_TRUE(Reports(second, "skillData.behaviourSequenceDatas[0].usePiont", "unknown field"));
+    EXPECT_TRUE(Reports(problems, "skillData.useCots", "unknown field of BaseSkill"));
+    EXPECT_TRUE(Reports(problems, "skillData.behaviourSequenceDatas[0].usePiont",
+                        "unknown field of DamageBehaviourSequenceData"));
     fs::remove_all(root);
 }
 

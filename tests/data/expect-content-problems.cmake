@@ -7,7 +7,7 @@ endif()
 foreach(expected
         "localizationList.json: malformed JSON at line 3, column 1"
         "valueDatas.json: \\[1\\].maxExp: expected an integer"
-        "characterDataList.json: \\[0\\].colour: unknown key"
+        "characterDataList.json: \\[0\\].colour: unknown field of GameData"
         "characterDataList.json: \\[0\\].elementType: value 6 is not a character element"
         "Relic/01.json: statModifyers\\[0\\].statType: value 50 is not a StatType"
         "stage_001.json: dropLootDatas\\[0\\].\\$type: unknown \\$type \"GoldDropLootData\""
@@ -15,7 +15,7 @@ foreach(expected
         "stage_001.json: waveDatas\\[0\\].enemyCharacterDatas\\[0\\].idx: no character 31"
         "0_Adventure: stageNum: no stage 1 \\(the stages are numbered 1 to 2 without gaps\\)"
         "characterDataList.json: first-run character 4 is missing"
-        "characterDataList.json: \\[0\\].idx: character 2 has no template Characters/6_ALL/2.json"
+        "characterDataList.json: \\[0\\].idx: character 2 has no template Characters/0_FIRE/2.json"
         "GameData/Colors.json: the colour palette is missing"
         "valueDatas.json: level: rows missing for level 3")
   if(NOT out MATCHES "${expected}")

@@ -62,7 +62,7 @@ const BreakCase cases[] = {
      [](const fs::path& root) {
          Replace(root / "GameData/Relic/01.json", "\"idx\"", "\"colour\": 1, \"idx\"");
      },
-     "Relic/01.json: colour: unknown key"},
+     "Relic/01.json: colour: unknown field of RelicData"},
     {"enumeration out of range",
      [](const fs::path& root) {
          Replace(root / "GameData/Equipment/01_B_검.json", "\"gradeType\": 0", "\"gradeType\": 9");

@@ -18,6 +18,15 @@ namespace {
 
 using testing::BattleFixture;
 
+// A status effect read by the shared record reader, as a skill file holds it.
+std::shared_ptr<BaseEffectData> ReadEffect(const nlohmann::json& json, ContentProblems& problems,
+                                           const std::string& file = "skill.json",
+                                           const std::string& path = "effect") {
+    std::shared_ptr<BaseEffectData> effect;
+    ReadJsonValue(json, effect, file, ReadMode::Game, problems, path);
+    return effect;
+}
+
 TEST(DamageOverTimeTest, ABurnOfTwoTurnsBurnsAtBothTurnStarts) {
     BattleFixture f;
     BaseCharacter* owner = f.Add(false, 0, {{StatType::attack, 100}});
@@ -181,33 +190,38 @@ TEST(EffectContentTest, EveryKindReadsItselfByItsClassName) {
                            "DamageBurnEffectData",
                            "DamageElectricShockEffectData",
                            "DamagePoisoningEffectData"};
+    ContentProblems problems;
     for (const char* kind : kinds) {
-        auto e =
-            EffectRegistry::Instance().Read({{"$type", kind}, {"maintainTurn", 4}}, "skill.json", "effect");
+        auto e = ReadEffect({{"$type", kind}, {"maintainTurn", 4}}, problems);
         ASSERT_NE(e, nullptr) << kind;
         EXPECT_STREQ(e->KindName(), kind);
         EXPECT_EQ(e->maintainTurn, 4) << kind;
     }
-    auto cure = std::dynamic_pointer_cast<BuffCureEffectData>(EffectRegistry::Instance().Read(
-        {{"$type", "BuffCureEffectData"}, {"cureType", 4}, {"removeCount", 7}}, "skill.json", "effect"));
+    auto cure = std::dynamic_pointer_cast<BuffCureEffectData>(
+        ReadEffect({{"$type", "BuffCureEffectData"}, {"cureType", 4}, {"removeCount", 7}}, problems));
     ASSERT_NE(cure, nullptr);
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(cure->cureType, BuffCureEffectData::CureType::CountRemoveAll);
     EXPECT_EQ(cure->removeCount, 7);
     EXPECT_EQ(cure->displayName, "Cure") << "a missing key keeps the kind's default";
 }
 
-TEST(EffectContentTest, BadEffectDataNamesTheFileAndField) {
-    try {
-        EffectRegistry::Instance().Read({{"$type", "DamageBurnEffectData"}, {"effectAmount", "lots"}},
-                                        "fire.json", "steps[1].statEffectData");
-        FAIL() << "expected an error";
-    } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("fire.json: steps[1].statEffectData.effectAmount"),
-                  std::string::npos)
-            << e.what();
-    }
-    EXPECT_THROW(EffectRegistry::Instance().Read({{"$type", "DamageFrostEffectData"}}, "fire.json", "effect"),
-                 ContentError);
+TEST(EffectContentTest, BadEffectDataNamesTheFileAndFieldAndKeepsTheDefault) {
+    ContentProblems problems;
+    auto burn = ReadEffect({{"$type", "DamageBurnEffectData"}, {"effectAmount", "lots"}, {"maintainTurn", 5}},
+                           problems, "fire.json", "steps[1].statEffectData");
+    ASSERT_NE(burn, nullptr) << "the game reads what it can";
+    EXPECT_EQ(burn->maintainTurn, 5);
+    EXPECT_EQ(burn->effectAmount, DamageBurnEffectData().effectAmount);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].Line(),
+              "fire.json: steps[1].statEffectData.effectAmount: expected a number, found a text");
+
+    problems.clear();
+    EXPECT_EQ(ReadEffect({{"$type", "DamageFrostEffectData"}}, problems, "fire.json", "effect"), nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].field, "effect.$type");
+    EXPECT_NE(problems[0].message.find("unknown $type \"DamageFrostEffectData\""), std::string::npos);
 }
 
 }  // namespace

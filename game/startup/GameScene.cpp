@@ -9,8 +9,10 @@
 #include "game/startup/ScreenWiring.h"
 #include "platform/UiElements.h"
 #include "screens/battle/BattleResultView.h"
+#include "screens/equipment/EquipmentView.h"
 #include "screens/home/HomeView.h"
 #include "screens/items/ItemInfoView.h"
+#include "screens/relics/RelicInfoView.h"
 
 namespace ravenmark {
 
@@ -41,9 +43,12 @@ MainSystem* BuildGameScene(Engine& engine) {
     // Tab views live in the home screen's band between its bars; each shows its tab once added.
     HomeView* home = HomeView::Inst();
     BuildInventoryScreens(home->tabViewRoot);
+    home->AddTabView("EquipmentView", EquipmentView::Inst());
     home->AddTabView("ItemInfoView", ItemInfoView::Inst());
+    home->AddTabView("RelicInfoView", RelicInfoView::Inst());
     BuildRosterScreens(canvas);
     BuildInventoryPopups(canvas);
+    LinkInventoryScreens();
     RaiseInterfaceViews(canvas);
     return system->AddComponent<MainSystem>();
 }

@@ -4,6 +4,7 @@
 #include "battle/TurnOnBehaviourView.h"
 #include "battle/behaviours/BaseItem.h"
 #include "player/GrantNotice.h"
+#include "screens/character/CharacterInfoView.h"
 #include "screens/equipment/CenterEquipmentInfoPopup.h"
 #include "screens/equipment/EquipmentRemovePopup.h"
 #include "screens/equipment/EquipmentView.h"
@@ -12,8 +13,11 @@
 #include "screens/equipment/LeftEquipmentListView.h"
 #include "screens/equipment/LeftUnequipInfoPopup.h"
 #include "screens/equipment/UnequipEquipmentInfoPopup.h"
+#include "screens/home/HomeView.h"
 #include "screens/items/ItemInfoView.h"
+#include "screens/lots/LotResultPopup.h"
 #include "screens/relics/RelicInfoView.h"
+#include "ui/ToggleButtonSystem.h"
 
 namespace ravenmark {
 namespace {
@@ -26,7 +30,67 @@ InventoryPopup* BattleItemPopup() {
     return panel->inventoryPopup;
 }
 
+void RefreshAllMoneys() {
+    if (HomeView* home = HomeView::Inst()) home->RefreshAllMoneys();
+}
+
+void OpenLotResult(const std::vector<DropLootRef>& records, GameDataType gameDataType) {
+    if (LotResultPopup* popup = LotResultPopup::Inst()) popup->Open(records, gameDataType);
+}
+
+// The equipment tab, on its upgrade panel for the piece.
+void OpenEquipmentUpgrade(const std::string& uid) {
+    if (ToggleButtonSystem* tabs = ToggleButtonSystem::Inst())
+        tabs->ActiveToggleViewByNameNumber("HomeBottomButtons", 3);
+    if (EquipmentView* view = EquipmentView::Inst()) view->OpenUpgradeFor(uid);
+}
+
+void LinkCharacterScreen(CharacterInfoView& character, LeftEquipmentListView& list) {
+    character.openEquipmentInfo = [](int slotNum) { CenterEquipmentInfoPopup::ButtonEquipmentInfo(slotNum); };
+    if (character.equipmentList) list.Attach(character.equipmentList);
+    list.selectedCharacterUid = [] {
+        CharacterInfoView* view = CharacterInfoView::Inst();
+        return view && view->curSelectCombineData ? view->curSelectCombineData->userData->uid : std::string();
+    };
+    list.refreshCharacter = [] {
+        if (CharacterInfoView* view = CharacterInfoView::Inst()) {
+            view->RefreshEquipments();
+            view->RefreshRightInfo();
+        }
+    };
+    list.showCenterInfo = [](bool shown) {
+        CharacterInfoView* view = CharacterInfoView::Inst();
+        if (view && view->centerInfo) view->centerInfo->SetActive(shown);
+    };
+    list.openUpgrade = OpenEquipmentUpgrade;
+    list.openListTab = [] {
+        CharacterInfoView* view = CharacterInfoView::Inst();
+        if (view && view->curSelectRightToggleNum != 4) view->OnRightToggle(4);
+    };
+}
+
 }  // namespace
+
+void LinkInventoryScreens() {
+    if (EquipmentView* view = EquipmentView::Inst()) {
+        view->refreshAllMoneys = RefreshAllMoneys;
+        view->openLotResult = OpenLotResult;
+        view->onEquipmentsChanged = [] {
+            if (LeftEquipmentListView* list = LeftEquipmentListView::Inst()) list->RefreshAfterChange();
+        };
+    }
+    if (ItemInfoView* view = ItemInfoView::Inst()) {
+        view->refreshAllMoneys = RefreshAllMoneys;
+        view->openLotResult = OpenLotResult;
+    }
+    if (RelicInfoView* view = RelicInfoView::Inst()) {
+        view->refreshAllMoneys = RefreshAllMoneys;
+        view->openLotResult = OpenLotResult;
+    }
+    CharacterInfoView* character = CharacterInfoView::Inst();
+    LeftEquipmentListView* list = LeftEquipmentListView::Inst();
+    if (character && list) LinkCharacterScreen(*character, *list);
+}
 
 void InstallInventoryScreensWiring() {
     ItemGrantNotice::Subscribe("ItemInfoView", [](UserInventoryDatabase::UserItemData& stack) {

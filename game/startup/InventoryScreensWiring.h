@@ -15,4 +15,8 @@ void BuildInventoryScreens(GameObject* parent);
 // Their pop-ups under `canvas`, over every view; and the character screen's equipment list.
 void BuildInventoryPopups(GameObject* canvas);
 
+// Once the home, character and lot screens exist: the currency refresh and the lot result
+// pop-up of the three tabs, and the character screen's equipment slots and list.
+void LinkInventoryScreens();
+
 }  // namespace ravenmark

@@ -16,6 +16,7 @@
 #include "screens/character/CharacterContentItemChild.h"
 #include "screens/character/RightCharacterPlacePopup.h"
 #include "screens/character/RightCharacterRemovePopup.h"
+#include "screens/equipment/LeftEquipmentListView.h"
 #include "ui/popups/SimpleTextPopupView.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -319,7 +320,11 @@ void CharacterInfoView::OnRightToggle(int num) {
         upgradePanel->Close();
         transcendencePanel->Close();
     }
-    if (num == 4) RefreshEquipmentList();
+    if (num == 4) {
+        RefreshEquipmentList();
+    } else if (auto* list = LeftEquipmentListView::Inst()) {
+        list->Close();
+    }
     const bool centreShown = num == 1 || num == 4;
     centerInfo->SetActive(centreShown);
     curCenterIconObj->gameObject()->SetActive(centreShown && curSelectCombineData);
@@ -327,6 +332,7 @@ void CharacterInfoView::OnRightToggle(int num) {
 }
 
 void CharacterInfoView::RefreshEquipmentList() {
+    if (auto* list = LeftEquipmentListView::Inst()) return list->Open();
     equipmentList->SetCount(static_cast<int>(UserInventoryDatabase::Inst().equipments.size()));
 }
 

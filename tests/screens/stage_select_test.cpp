@@ -64,7 +64,8 @@ TEST_F(StageSelectTest, HomeOpensOnTheBattleTabWithTheFirstRunCurrencies) {
     EXPECT_TRUE(Shown(kModes + "ButtonMode1"));
     // Only the tabs whose views exist show; the highlight sits behind tab 1.
     EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab1"));
-    EXPECT_FALSE(Shown("HomeView/RootView/BottomBar/Tab3"));
+    EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab3"));
+    EXPECT_FALSE(Shown("HomeView/RootView/BottomBar/Tab7"));
     const auto* tab = At("HomeView/RootView/BottomBar/Tab1")->GetComponent<RectLayout>();
     const auto* glow = home->buttonEffect->GetComponent<RectLayout>();
     EXPECT_FLOAT_EQ(glow->offsetMin.x + glow->offsetMax.x, tab->offsetMin.x + tab->offsetMax.x);

@@ -109,27 +109,27 @@ def jitter(idx, salt, spread):
 
 
 def character_records():
-    specs = []
+    characters = []
     for element in range(6):
         for slot, (role, grade, kr, en, jp) in enumerate(ROSTER[element]):
-            specs.append(dict(element=element, slot=slot, role=role, grade=grade, kr=kr, en=en, jp=jp))
+            characters.append(dict(element=element, slot=slot, role=role, grade=grade, kr=kr, en=en, jp=jp))
     taken = set(FIRST_RUN.values())
     free = (i for i in range(1, 100) if i not in taken)
-    for spec in specs:
-        spec["idx"] = FIRST_RUN.get((spec["element"], spec["slot"])) or next(free)
-    specs.sort(key=lambda s: s["idx"])
-    return specs
+    for character in characters:
+        character["idx"] = FIRST_RUN.get((character["element"], character["slot"])) or next(free)
+    characters.sort(key=lambda s: s["idx"])
+    return characters
 
 
-def character_row(spec):
-    idx, role = spec["idx"], spec["role"]
+def character_row(character):
+    idx, role = character["idx"], character["role"]
     hp, atk, dfc, spd, blk, ddg, crit, critd, eacc, eres, mpregen = ROLE_STATS[role]
     hp = round(hp * (1 + jitter(idx, 1, 0.06)))
     atk = round(atk * (1 + jitter(idx, 2, 0.06)))
     dfc = round(dfc * (1 + jitter(idx, 3, 0.06)))
     spd = round(spd + jitter(idx, 4, 3))
-    row = {"idx": idx, "displayName": spec["kr"], "battlePositionType": role, "elementType": spec["element"],
-           "gradeType": spec["grade"], "maxHp": hp, "hp": hp, "hpRegen": 0, "maxShield": 0, "shield": 0,
+    row = {"idx": idx, "displayName": character["kr"], "battlePositionType": role, "elementType": character["element"],
+           "gradeType": character["grade"], "maxHp": hp, "hp": hp, "hpRegen": 0, "maxShield": 0, "shield": 0,
            "maxMp": 100, "mp": 40, "mpRegen": mpregen, "attack": atk, "defence": dfc, "block": blk, "speed": spd,
            "behaviourPoint": 100, "accuracy": 95, "dodge": ddg, "criticalChance": crit, "criticalDamage": critd,
            "effectAccuracy": eacc, "effectResistance": eres, "effectChance": 0, "ignoreDefence": 0,
@@ -474,8 +474,8 @@ ROLE_DESC = {
 
 
 def write_characters():
-    specs = character_records()
-    write("GameData/Ravenmark - characterDataList.json", [character_row(s) for s in specs], compact_list=True)
+    characters = character_records()
+    write("GameData/Ravenmark - characterDataList.json", [character_row(s) for s in characters], compact_list=True)
     clear("Characters")
     clear("Skills")
     basics = basic_skills()
@@ -483,7 +483,7 @@ def write_characters():
         write("Skills/" + name + ".json", data)
     signatures = signature_skills()
     localization = []
-    for s in specs:
+    for s in characters:
         e, role = s["element"], s["role"]
         own = signatures[(e, s["slot"])]
         for name, data in own:
@@ -503,7 +503,7 @@ def write_characters():
     path = os.path.join(ROOT, "GameData/Ravenmark - localizationList.json")
     rows = [r for r in json.load(open(path, encoding="utf-8")) if not r["key"].startswith("Character_")]
     write("GameData/Ravenmark - localizationList.json", rows + localization, compact_list=True)
-    return specs
+    return characters
 
 
 # ---------------------------------------------------------------- kept visuals
@@ -691,11 +691,11 @@ def mode_level(mode, stage):
     return max(1, MODE_START[mode] - 3) + round((stage - 1) * 1.2)
 
 
-def enemy_pool(specs, element, mode, stage, wave):
+def enemy_pool(characters, element, mode, stage, wave):
     """Enemies of the stage's element and the next one, their grade capped early on; a new grade
     reaches the last wave first and the first wave ten stages later."""
     cap = min(SS, (stage - 1 + 5 * wave) // 16) if mode == 0 else SS
-    return [s["idx"] for s in specs if s["element"] in (element, (element + 1) % 6) and s["grade"] <= cap]
+    return [s["idx"] for s in characters if s["element"] in (element, (element + 1) % 6) and s["grade"] <= cap]
 
 
 def slot(idx, power=0):
@@ -717,8 +717,8 @@ def enemy_count(mode, stage, wave):
     return total // 3 + (1 if wave >= 3 - total % 3 else 0)
 
 
-def write_stages(specs, rows):
-    bosses = {e: [s["idx"] for s in specs if s["element"] == e and s["grade"] >= S] for e in range(6)}
+def write_stages(characters, rows):
+    bosses = {e: [s["idx"] for s in characters if s["element"] == e and s["grade"] >= S] for e in range(6)}
     for mode, (folder, count) in enumerate(MODES):
         clear("GameData/StageData/" + folder)
         for stage in range(1, count + 1):
@@ -726,7 +726,7 @@ def write_stages(specs, rows):
             element = ((stage - 1) // 10) % 6 if mode == 0 else (stage - 1) % 6
             waves = []
             for w in range(3):
-                pool = enemy_pool(specs, element, mode, stage, w)
+                pool = enemy_pool(characters, element, mode, stage, w)
                 n = enemy_count(mode, stage, w)
                 slots = [slot(-1) for _ in range(n)] + [slot(0) for _ in range(6 - n)]
                 # Adventure keeps one boss, at its end; a wall mid-way would stop the climb.
@@ -786,7 +786,7 @@ def equipment_for(level, stage):
 
 
 def main():
-    specs = write_characters()
+    characters = write_characters()
     write_visuals()
     write_equipment()
     write_items()
@@ -794,7 +794,7 @@ def main():
     write_values()
     rows = {r["idx"]: r for r in json.load(open(os.path.join(ROOT, "GameData/Ravenmark - characterDataList.json"),
                                                 encoding="utf-8"))}
-    write_stages(specs, rows)
+    write_stages(characters, rows)
 
 
 if __name__ == "__main__":

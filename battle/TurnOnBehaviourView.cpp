@@ -113,7 +113,9 @@ void TurnOnBehaviourView::RefreshTargetingIcons() {
 replay::RecordedInput TurnOnBehaviourView::PlayInput(const BaseCharacter& ally,
                                                      const BaseBehaviour& behaviour,
                                                      const BaseCharacter& target) const {
-    replay::RecordedInput input{.targetAlly = target.isAlly, .targetSlot = target.placeNum};
+    replay::RecordedInput input;
+    input.targetAlly = target.isAlly;
+    input.targetSlot = target.placeNum;
     for (size_t i = 0; i < ally.skills.size(); ++i) {
         if (ally.skills[i].skillData.get() != &behaviour) continue;
         input.kind = "skill";

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include "platform/ContentDirectory.h"
 
 #include "data/content/ContentCheck.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
@@ -51,7 +52,7 @@ BENCHMARK(BM_EnemyStatBuild);
 // The whole content check of the shipped folder.
 void BM_ContentCheck(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ContentChecks::Run(RAVENMARK_CONTENT_DIR));
+        benchmark::DoNotOptimize(ContentChecks::Run(ravenmark::BuiltContentDirectory()));
 }
 BENCHMARK(BM_ContentCheck)->Unit(benchmark::kMillisecond);
 

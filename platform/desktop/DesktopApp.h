@@ -5,6 +5,7 @@
 // the pause path when the window loses focus or is minimised and the quit path when it closes,
 // is destroyed from outside, or the process is asked to stop (SIGTERM, SIGINT, SIGHUP).
 #include <SDL.h>
+#include "platform/ContentDirectory.h"
 
 #include <deque>
 #include <memory>
@@ -27,7 +28,7 @@ struct DesktopAppOptions {
     // Draws with the software renderer into a surface instead of a window: no display needed.
     bool offscreen = false;
     std::string fontPath;  // empty: looked up on the system
-    std::string spritesFolder = RAVENMARK_CONTENT_DIR "/Sprites";
+    std::string spritesFolder = std::string(BuiltContentDirectory()) + "/Sprites";
     std::string title = "Ravenmark";
 };
 

@@ -3,6 +3,7 @@
 // system's clock, randomness seeded by the operating system, and sound through SDL_mixer.
 // The front end (DesktopApp) drives it frame by frame.
 #include <string>
+#include "platform/ContentDirectory.h"
 
 #include "platform/Engine.h"
 
@@ -10,7 +11,7 @@ namespace ravenmark {
 
 struct DesktopServicesOptions {
     std::string dataHome;  // the folder of the player's data; empty: DesktopDataHome()
-    std::string contentRoot = RAVENMARK_CONTENT_DIR;
+    std::string contentRoot = BuiltContentDirectory();
     bool sound = true;  // false: sound is remembered but never opened (screenshots, benchmarks)
 };
 

@@ -3,6 +3,7 @@
 // preferences in memory, sound recorded instead of played, seeded randomness.
 #include <string>
 #include <vector>
+#include "platform/ContentDirectory.h"
 
 #include "platform/Engine.h"
 
@@ -34,7 +35,7 @@ class HeadlessAudio final : public Audio {
 
 struct HeadlessOptions {
     uint64_t seed = 1;
-    std::string contentRoot = RAVENMARK_CONTENT_DIR;
+    std::string contentRoot = BuiltContentDirectory();
     DateTime now = DateTime::FromCivil(2026, 1, 1, 12, 0, 0);
     // Empty: preferences in memory, in the given storage state; otherwise the file store there.
     std::string preferencesPath{};

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/ContentDirectory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,7 @@ bool Reports(const ContentProblems& problems, const std::string& field, const st
 TEST(BattleContentCheckTest, BrokenSkillsAndMissingSkillAssetsAreNamed) {
     const fs::path root = fs::temp_directory_path() / ("ravenmark-skills-" + std::to_string(::getpid()));
     fs::remove_all(root);
-    fs::copy(RAVENMARK_CONTENT_DIR, root, fs::copy_options::recursive);
+    fs::copy(ravenmark::BuiltContentDirectory(), root, fs::copy_options::recursive);
     std::ofstream(root / "Skills" / "Broken.json") << R"({"skillData": {"$type": "BaseSkill", "useCots": 3,
         "behaviourSequenceDatas": [{"$type": "DamageBehaviourSequenceData", "usePiont": 1},
                                    {"$type": "NoSuchStep"}]}})";

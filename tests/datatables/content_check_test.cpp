@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include "platform/ContentDirectory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -153,13 +154,13 @@ struct ContentCheckTest : ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("ravenmark-content-check-" + std::to_string(getpid()));
     void SetUp() override {
         fs::remove_all(root);
-        fs::copy(RAVENMARK_CONTENT_DIR, root, fs::copy_options::recursive);
+        fs::copy(ravenmark::BuiltContentDirectory(), root, fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(root); }
 };
 
 TEST_F(ContentCheckTest, TheShippedContentIsClean) {
-    ContentProblems problems = ContentChecks::Run(RAVENMARK_CONTENT_DIR);
+    ContentProblems problems = ContentChecks::Run(ravenmark::BuiltContentDirectory());
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 

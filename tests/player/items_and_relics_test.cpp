@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/ContentDirectory.h"
 
 #include "player/GrantNotice.h"
 #include "player/ItemLot.h"
@@ -199,7 +200,7 @@ TEST_F(RelicTest, PlacingARelicWithinItsDeckSwapsWithTheSlotsOccupantAndIsStored
 
 TEST(ShippedLots, TheItemAndRelicLotsReadWithTheirPricesAndTables) {
     LotDatabaseStaticJson lots;
-    lots.LoadFrom(Resources(RAVENMARK_CONTENT_DIR));
+    lots.LoadFrom(Resources(ravenmark::BuiltContentDirectory()));
     EXPECT_EQ(lots.normalItemLotGradePercents, (std::vector<float>{50, 80, 95, 100}));
     EXPECT_EQ(lots.rareItemLotGradePercents, (std::vector<float>{20, 50, 75, 95, 100}));
     EXPECT_EQ(lots.LotsOf(GameDataType::Item).size(), 2u);

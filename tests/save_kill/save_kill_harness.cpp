@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "platform/ContentDirectory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -120,7 +121,7 @@ void Report(const char* what, int64_t generation) {
 EngineServices FileServices(const std::string& path) {
     EngineServices s;
     s.preferences = std::make_unique<FilePreferences>(path);
-    s.resources = std::make_unique<Resources>(RAVENMARK_CONTENT_DIR);
+    s.resources = std::make_unique<Resources>(ravenmark::BuiltContentDirectory());
     s.random = std::make_unique<SeededRandom>(1);
     s.guids = std::make_unique<GuidSource>(1);
     s.clock = std::make_unique<FixedClock>(DateTime::FromCivil(2026, 1, 1, 12, 0, 0));

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include "platform/ContentDirectory.h"
 
 #include "data/content/ContentCheck.h"
 #include "data/json/Schema.h"
@@ -67,6 +68,6 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    const std::string root = argc == 3 ? argv[2] : RAVENMARK_CONTENT_DIR;
+    const std::string root = argc == 3 ? argv[2] : ravenmark::BuiltContentDirectory();
     return command == "check" ? Check(root) : Schema(root);
 }

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include "platform/ContentDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,7 +54,7 @@ double P90(std::vector<double> values) {
 }
 
 std::string ContentRoot(const sim::SimOptions& options) {
-    return options.content.empty() ? std::string(RAVENMARK_CONTENT_DIR) : options.content;
+    return options.content.empty() ? std::string(ravenmark::BuiltContentDirectory()) : options.content;
 }
 
 void WriteRecord(const std::string& dir, replay::BattleRecord record, const std::string& digest) {

@@ -11,13 +11,14 @@
 #include "platform/Scene.h"
 #include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/FloatingTexts.h"
+#include "support/TestFolders.h"
 
 namespace ravenmark {
 namespace {
 
 std::vector<replay::BattleRecord> Corpus() {
     std::vector<replay::BattleRecord> records;
-    for (const auto& entry : std::filesystem::directory_iterator(RAVENMARK_REPLAY_DIR)) {
+    for (const auto& entry : std::filesystem::directory_iterator(test::ReplayFolder())) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BaseCharacter.h"
+#include "battle/BattleDisplay.h"
 #include "battle/BattleRandom.h"
 #include "battle/EffectLandings.h"
 #include "battle/HUDView.h"
@@ -60,7 +61,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     std::vector<HUDView*> hudViews;
     std::vector<GameObject*> playerPositions;
     std::vector<GameObject*> enemyPositions;
-    GameObject* floatingTextTemplate = nullptr;
     Color turnOnBlurEnableColor;
     Color turnOnBlurDisableColor;
     GameObject* allyCenterTrans = nullptr;
@@ -90,6 +90,9 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // How often each offered status effect took hold, from the first stage on.
     EffectLandings effectLandings;
     std::optional<uint64_t> seedForNextBattle;
+    // Where the battle reports what happens; the one that shows nothing until a
+    // screen sets its own. The display outlives the battles it is set for.
+    BattleDisplay* display = &BattleDisplay::None();
     // The record of the battle being fought (see replay::BattleRecord).
     replay::BattleRecorder recorder;
     // Notes a player input in the record, at the current step.

@@ -97,6 +97,7 @@ CampaignRun RunCampaign(const CampaignSettings& settings) {
         const int before = Cleared(BattleModeType::Adventure);
         const int frontier = before + 1;
         const double power = DeckPower(BattleModeType::Adventure);
+        const double level = DeckLevel(BattleModeType::Adventure);
         // After a loss at the frontier the next battle starts one stage earlier: the stage
         // already won pays again, and Adventure goes on into the frontier.
         const int start = lostAtTheFrontier ? std::max(1, frontier - 1) : frontier;
@@ -111,6 +112,7 @@ CampaignRun RunCampaign(const CampaignSettings& settings) {
             tried[stage] = true;
             run.stages[stage - 1].firstTryWon = stage <= after;
             run.stages[stage - 1].deckPowerAtFirstTry = power;
+            run.stages[stage - 1].deckLevelAtFirstTry = level;
         }
         for (int stage = frontier; stage <= after; ++stage) {
             run.stages[stage - 1].clearedAtBattle = run.battles;

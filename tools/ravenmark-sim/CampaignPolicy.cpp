@@ -211,6 +211,17 @@ double DeckPower(BattleModeType mode) {
     return power;
 }
 
+double DeckLevel(BattleModeType mode) {
+    double levels = 0.0;
+    int placed = 0;
+    for (const auto& [slot, character] : UserCharacterDatabase::Inst().GetCurPlacedCharacters(mode))
+        if (character) {
+            levels += character->level;
+            ++placed;
+        }
+    return placed ? levels / placed : 0.0;
+}
+
 void SpendBetweenBattles(BattleModeType mode, RandomSource& random) {
     SummonWithScrolls(random);
     PlaceStrongestDeck(mode);

@@ -13,6 +13,8 @@ namespace ravenmark::sim {
 double CharacterPower(const std::string& uid);
 // The sum over the characters placed in the mode's deck.
 double DeckPower(BattleModeType mode);
+// The mean level of the characters placed in the mode's deck.
+double DeckLevel(BattleModeType mode);
 
 // In this order, each step as long as it can:
 // 1. summons: every character lot the scrolls and stones pay for, one at a time;

@@ -148,7 +148,14 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
     const auto step = [&] {
         engine.Step();
         const BaseCharacter* holder = battle->curTurnOnCharacter;
-        if (holder && holder != lastTurnHolder && !holder->isAlly) ++outcome.enemyTurns;
+        if (holder && holder != lastTurnHolder) {
+            if (!holder->isAlly) {
+                ++outcome.enemyTurns;
+            } else if (holder->placeNum >= 0 &&
+                       holder->placeNum < static_cast<int>(outcome.allyTurns.size())) {
+                ++outcome.allyTurns[static_cast<size_t>(holder->placeNum)];
+            }
+        }
         lastTurnHolder = holder;
     };
     while (!ended()) {

@@ -637,7 +637,8 @@ def write_values():
     for level in range(1, 121):
         n = min(level, 10)
         rows.append({"level": level,
-                     "maxExp": round(90 * level ** 1.45 + 30),
+                     # Slow enough that a deck does not outgrow the stages it has to farm.
+                     "maxExp": round(2.2 * (90 * level ** 1.45 + 30)),
                      "adventureExp": round(30 * level ** 1.15 + 10),
                      "adventureCoin": round(120 + 45 * level ** 1.2),
                      "characterUpgradeCost": 1500 * n * n, "characterUpgradeCostStone": 2 * n,
@@ -701,12 +702,11 @@ def mode_level(mode, stage):
 
 
 def enemy_pool(characters, element, mode, stage, wave):
-    """Enemies of the stage's element and the next one; in Adventure of every element. There a new grade comes in by degrees,
-    the last wave first and the first wave ten stages later: the list names a character once for
-    every chance in four that it is drawn, so a grade's first stages draw it rarely and its later
-    ones as often as the grades before. The chapter's own element is drawn twice as often as
-    each other one: every chapter draws from the whole roster, so no chapter's handful of strong
-    characters makes it a wall."""
+    """Enemies of the stage's element and the next one; in Adventure of every element, so that no
+    chapter's handful of strong characters makes it a wall (a chapter keeps its element in its
+    background). There a new grade comes in by degrees, the last wave first and the first wave
+    ten stages later: the list names a character once for every chance in four that it is drawn,
+    so a grade's first stages draw it rarely and its later ones as often as the grades before."""
     if mode != 0:
         return [s["idx"] for s in characters if s["element"] in (element, (element + 1) % 6) and s["grade"] <= SS]
     # A new player's first battle meets the lowest grade only.
@@ -720,7 +720,6 @@ def enemy_pool(characters, element, mode, stage, wave):
             weight = round(4 * share)
         else:
             continue
-        weight *= 2 if s["element"] == element else 1
         pool += [s["idx"]] * weight
     return pool
 

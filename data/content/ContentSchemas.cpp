@@ -4,6 +4,7 @@
 #include "data/json/Schema.h"
 #include "data/localization/LocalizationDataTable.h"
 #include "data/scenes/HomeViewSettings.h"
+#include "data/scenes/SettingViewSettings.h"
 #include "data/scenes/StageSelectSettings.h"
 #include "data/stages/StageData.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
@@ -105,6 +106,10 @@ const bool registered =
                               "The home screen: which tab of the bottom bar holds which view",
                               {FileOf(HomeViewSettings::kResource)},
                               ContentSchemas::Record<HomeViewSettings>}) &&
+    ContentSchemas::Register({"setting-view-settings",
+                              "The settings tab: its language buttons and the language each stores",
+                              {FileOf(SettingViewSettings::kResource)},
+                              ContentSchemas::Record<SettingViewSettings>}) &&
     ContentSchemas::Register({"stage-select-settings",
                               "The battle tab and the stage screen: labels and entries per row",
                               {FileOf(StageSelectSettings::kResource)},

@@ -1,7 +1,7 @@
 #include "game/startup/ScreenWiring.h"
 
 #include "data/tables/CharacterDatabaseStaticJson.h"
-#include "foundation/DataBaseRoot.h"
+#include "foundation/ILateStart.h"
 #include "foundation/presentation/PresentationNames.h"
 #include "foundation/presentation/SpriteSystem.h"
 #include "game/startup/MainSystem.h"
@@ -23,6 +23,21 @@ View* AddTabView(HomeView* home, const char* viewName) {
     return view;
 }
 
+// A character's icon is its figure: the drawn art shapes it by role, element and grade. The
+// sprite service is a scene component, so every start-up (a scene reload too) names them anew.
+class CharacterFigureIcons final : public ComponentOf<CharacterFigureIcons>, public ILateStart {
+  public:
+    void LateStart() override {
+        SpriteSystem* sprites = SpriteSystem::Inst();
+        if (!sprites) return;
+        for (const GameData& character : CharacterDatabaseStaticJson::Inst().characters) {
+            sprites->pointIconsAtlas.sprites[std::to_string(character.idx)] =
+                FigureSpriteName(BattlePositionTypeName(character.battlePositionType),
+                                 ElementTypeName(character.elementType), GradeTypeName(character.gradeType));
+        }
+    }
+};
+
 void OpenHome() {
     if (HomeView* home = HomeView::Inst()) home->OpenHomeView();
 }
@@ -31,16 +46,10 @@ void OpenHome() {
 
 void InstallScreenWiring() {
     MainSystem::Steps().openHome = OpenHome;
-    // A character's icon is its figure: the drawn art shapes it by role, element and grade.
-    DataBaseRoot::gameDataLoaders.push_back([] {
-        SpriteSystem* sprites = SpriteSystem::Inst();
-        if (!sprites) return;
-        for (const GameData& character : CharacterDatabaseStaticJson::Inst().characters) {
-            sprites->pointIconsAtlas.sprites[std::to_string(character.idx)] =
-                FigureSpriteName(BattlePositionTypeName(character.battlePositionType),
-                                 ElementTypeName(character.elementType), GradeTypeName(character.gradeType));
-        }
-    });
+}
+
+void BuildScreenSystems(GameObject* systemRoot) {
+    systemRoot->CreateChild("CharacterFigureIcons")->AddComponent<CharacterFigureIcons>();
 }
 
 void BuildProgressionScreens(GameObject* canvas, BattleResultView* result) {

@@ -9,6 +9,7 @@
 #include "screens/battle/BattleResultView.h"
 #include "screens/home/HomeView.h"
 #include "screens/loot/LootNamePopup.h"
+#include "screens/settings/SettingView.h"
 #include "screens/stages/BattleSelectView.h"
 #include "screens/stages/BattleStageSelectView.h"
 
@@ -57,6 +58,7 @@ void BuildProgressionScreens(GameObject* canvas, BattleResultView* result) {
     HomeView* home = homeObject->AddComponent<HomeView>();
     homeObject->SetSiblingIndex(1);  // over the back plate, under every pop-up and the battle
     AddTabView<BattleSelectView>(home, "BattleSelectView");
+    AddTabView<SettingView>(home, "SettingView");
     home->screenRoot->CreateChild("BattleStageSelectView")->AddComponent<BattleStageSelectView>();
     canvas->CreateChild("LootNamePopup")->AddComponent<LootNamePopup>();
 

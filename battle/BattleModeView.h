@@ -7,7 +7,6 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleDisplay.h"
 #include "battle/BattleRandom.h"
-#include "battle/HUDView.h"
 #include "battle/replay/BattleRecorder.h"
 #include "foundation/Singletons.h"
 #include "platform/UiElements.h"
@@ -57,7 +56,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     Button* speedx2Button = nullptr;
     GameObject* hudBackRoot = nullptr;
     GameObject* hudForwardRoot = nullptr;
-    std::vector<HUDView*> hudViews;
     std::vector<GameObject*> playerPositions;
     std::vector<GameObject*> enemyPositions;
     Color turnOnBlurEnableColor;
@@ -112,7 +110,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     virtual void OnEndTurn();
 
     Vector3 GetCharacterPosition(bool isAlly, int slotNum) const;
-    HUDView* GetHUDView(BaseCharacter* baseCharacter);
     int GetAllyAliveCharacterCount() const;
     int GetEnemyAliveCharacterCount() const;
     void AddUsedItem();

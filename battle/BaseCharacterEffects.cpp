@@ -7,6 +7,7 @@
 #include "battle/BattleFormulas.h"
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
+#include "battle/EffectLandings.h"
 #include "battle/ScopeExit.h"
 #include "battle/behaviours/BaseBehaviour.h"
 #include "battle/effects/BuffImmuneEffectData.h"
@@ -78,6 +79,16 @@ bool PassesBuffChecks(BaseCharacter& x, const BaseEffectData& e) {
     return true;
 }
 
+// Its own chance, then the target's defences against it; a taunt needs a living taunter.
+bool TakesHold(BaseCharacter& x, const BaseEffectData& e) {
+    if (!PassesChance(x, e)) return false;
+    const bool passes =
+        e.effectType == EffectType::Debuff ? PassesDebuffChecks(x, e) : PassesBuffChecks(x, e);
+    if (!passes) return false;
+    return !dynamic_cast<const DebuffProvocationEffectData*>(&e) ||
+           (e.ownerCharacter && !e.ownerCharacter->isDie);
+}
+
 bool SameVisual(const BaseEffectData& a, const BaseEffectData& b) {
     return &a != &b && !a.effectMaintainObj.empty() && a.effectMaintainObj == b.effectMaintainObj;
 }
@@ -90,14 +101,9 @@ void BaseCharacter::OnAddStatEffect(std::shared_ptr<BaseEffectData> effect) {
     if (isDie && !dynamic_cast<BuffResurrectionEffectData*>(effect.get())) return;
 
     // 2-5. Whether it takes hold.
-    if (!PassesChance(*this, *effect)) return;
-    const bool passes = effect->effectType == EffectType::Debuff ? PassesDebuffChecks(*this, *effect)
-                                                                 : PassesBuffChecks(*this, *effect);
-    if (!passes) return;
-    if (dynamic_cast<DebuffProvocationEffectData*>(effect.get()) &&
-        (!effect->ownerCharacter || effect->ownerCharacter->isDie)) {
-        return;
-    }
+    const bool holds = TakesHold(*this, *effect);
+    if (EffectLandings* tally = EffectLandingsOf(this)) tally->Count(*effect, holds);
+    if (!holds) return;
 
     // 6-8. It holds: listed, given an icon, initialised.
     effects.push_back(effect);

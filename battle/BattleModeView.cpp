@@ -45,6 +45,11 @@ BattleRandom& BattleRandomOf(const BaseCharacter* c) {
     return battle->random;
 }
 
+EffectLandings* EffectLandingsOf(const BaseCharacter* c) {
+    BattleModeView* battle = c && c->curBattleMode ? c->curBattleMode : BattleModeView::Inst();
+    return battle ? &battle->effectLandings : nullptr;
+}
+
 void BattleModeView::OnAwake() {
     for (BaseCharacter* c : playerList)
         Engine::Current().scene().Destroy(c->gameObject());
@@ -77,6 +82,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     curBattleStateType = BattleStateType::BattleInit;
     random.Seed(seedForNextBattle ? *seedForNextBattle : ChooseBattleSeed());
     seedForNextBattle.reset();
+    effectLandings.Clear();
     recorder.Begin(*this, CurrentFrame());
     ShowBattleScreen(true);
     HideUseSkillInfo();

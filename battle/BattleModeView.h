@@ -7,6 +7,7 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleDisplay.h"
 #include "battle/BattleRandom.h"
+#include "battle/EffectLandings.h"
 #include "battle/replay/BattleRecorder.h"
 #include "foundation/Singletons.h"
 #include "platform/UiElements.h"
@@ -84,6 +85,8 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // The tools and replays name the seed; otherwise the engine's source
     // (the system's on the desktop) chooses it.
     BattleRandom random;
+    // How often each offered status effect took hold, from the first stage on.
+    EffectLandings effectLandings;
     std::optional<uint64_t> seedForNextBattle;
     // Where the battle reports what happens; the one that shows nothing until a
     // screen sets its own. The display outlives the battles it is set for.
@@ -159,5 +162,7 @@ bool SortTurnPriority(const BaseCharacter& a, const BaseCharacter& b, int turnPr
 // The randomness of the battle `c` fights in (the running battle's when `c`
 // has none yet).
 BattleRandom& BattleRandomOf(const BaseCharacter* c);
+// The effect tally of the battle `c` fights in; null outside any battle.
+EffectLandings* EffectLandingsOf(const BaseCharacter* c);
 
 }  // namespace ravenmark

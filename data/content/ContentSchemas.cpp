@@ -3,6 +3,7 @@
 // character templates and the colour palette.
 #include "data/json/Schema.h"
 #include "data/localization/LocalizationDataTable.h"
+#include "data/scenes/BookViewSettings.h"
 #include "data/scenes/HomeViewSettings.h"
 #include "data/scenes/StageSelectSettings.h"
 #include "data/stages/StageData.h"
@@ -109,6 +110,10 @@ const bool registered =
                               "The battle tab and the stage screen: labels and entries per row",
                               {FileOf(StageSelectSettings::kResource)},
                               ContentSchemas::Record<StageSelectSettings>}) &&
+    ContentSchemas::Register({"book-view-settings",
+                              "The collection book: its categories, character filters and entries per row",
+                              {FileOf(BookViewSettings::kResource)},
+                              ContentSchemas::Record<BookViewSettings>}) &&
     ContentSchemas::Register({"colours",
                               "The named colours of the game's texts and frames",
                               {FileOf(ColorSystem::kColorsResource)},

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/json/RecordFolder.h"
+#include "data/scenes/BookViewSettings.h"
 #include "data/scenes/HomeViewSettings.h"
 #include "data/scenes/StageSelectSettings.h"
 
@@ -41,6 +42,17 @@ void CheckStageSelect(const StageSelectSettings& s, const std::string& file, Con
         problems.push_back({file, "filterLabelKeys", "needs at least the filter 'all'"});
 }
 
+void CheckBook(const BookViewSettings& s, const std::string& file, ContentProblems& problems) {
+    if (s.categoryLabelKeys.size() != BookViewSettings::kCategoryCount)
+        problems.push_back({file, "categoryLabelKeys",
+                            "needs one key per category (characters, equipment, items, relics), has " +
+                                std::to_string(s.categoryLabelKeys.size())});
+    if (s.filterLabelKeys.empty() || s.filterLabelKeys.size() > BookViewSettings::kMaxFilterCount)
+        problems.push_back({file, "filterLabelKeys",
+                            "needs the filter 'all' and at most one filter per element (7 in all), has " +
+                                std::to_string(s.filterLabelKeys.size())});
+}
+
 }  // namespace
 
 void CheckSceneSettings(const Resources& resources, ContentProblems& problems) {
@@ -49,6 +61,8 @@ void CheckSceneSettings(const Resources& resources, ContentProblems& problems) {
         CheckHome(*home, file, problems);
     if (auto stages = ReadSettings<StageSelectSettings>(resources, problems, file))
         CheckStageSelect(*stages, file, problems);
+    if (auto book = ReadSettings<BookViewSettings>(resources, problems, file))
+        CheckBook(*book, file, problems);
 }
 
 }  // namespace ravenmark

@@ -5,6 +5,7 @@
 #include "data/localization/LocalizationDataTable.h"
 #include "data/scenes/BookViewSettings.h"
 #include "data/scenes/HomeViewSettings.h"
+#include "data/scenes/ShopViewSettings.h"
 #include "data/scenes/StageSelectSettings.h"
 #include "data/stages/StageData.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
@@ -114,6 +115,10 @@ const bool registered =
                               "The collection book: its categories, character filters and entries per row",
                               {FileOf(BookViewSettings::kResource)},
                               ContentSchemas::Record<BookViewSettings>}) &&
+    ContentSchemas::Register({"shop-view-settings",
+                              "The shop tab: its categories, the product or free reward of each entry",
+                              {FileOf(ShopViewSettings::kResource)},
+                              ContentSchemas::Record<ShopViewSettings>}) &&
     ContentSchemas::Register({"colours",
                               "The named colours of the game's texts and frames",
                               {FileOf(ColorSystem::kColorsResource)},

@@ -8,6 +8,7 @@
 #include "game/startup/PresentationWiring.h"
 #include "game/startup/RosterWiring.h"
 #include "game/startup/ScreenWiring.h"
+#include "game/startup/ShopWiring.h"
 #include "platform/UiElements.h"
 #include "screens/battle/BattleResultView.h"
 #include "screens/equipment/EquipmentView.h"
@@ -52,6 +53,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     BuildInventoryPopups(canvas);
     LinkInventoryScreens();
     RaiseInterfaceViews(canvas);
+    BuildShopScreens(canvas, *home, BattleResultView::Inst());
     return system->AddComponent<MainSystem>();
 }
 

@@ -46,7 +46,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     home->AddTabView("EquipmentView", EquipmentView::Inst());
     home->AddTabView("ItemInfoView", ItemInfoView::Inst());
     home->AddTabView("RelicInfoView", RelicInfoView::Inst());
-    BuildRosterScreens(canvas);
+    BuildRosterScreens(canvas, *home);
     BuildInventoryPopups(canvas);
     LinkInventoryScreens();
     RaiseInterfaceViews(canvas);

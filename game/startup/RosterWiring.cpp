@@ -3,6 +3,7 @@
 #include "screens/character/CharacterInfoView.h"
 #include "screens/character/RightCharacterPlacePopup.h"
 #include "screens/character/RightCharacterRemovePopup.h"
+#include "screens/home/HomeView.h"
 #include "screens/lots/LotRatesPopup.h"
 #include "screens/lots/LotResultPopup.h"
 #include "screens/summon/SummonView.h"
@@ -23,12 +24,21 @@ void AddAt(GameObject* canvas, const char* name, int index) {
     object->SetSiblingIndex(index);
 }
 
+template <typename View>
+View* AddTab(HomeView& home, const char* viewName) {
+    View* view = home.tabViewRoot->CreateChild(viewName)->AddComponent<View>();
+    home.AddTabView(viewName, view);
+    view->refreshAllMoneys = [] {
+        if (HomeView* shown = HomeView::Inst()) shown->RefreshAllMoneys();
+    };
+    return view;
+}
+
 }  // namespace
 
-void BuildRosterScreens(GameObject* canvas) {
-    const int aboveFrame = IndexOf(canvas, "BackView", -1) + 1;
-    AddAt<CharacterInfoView>(canvas, "CharacterInfoView", aboveFrame);
-    AddAt<SummonView>(canvas, "SummonView", aboveFrame + 1);
+void BuildRosterScreens(GameObject* canvas, HomeView& home) {
+    AddTab<SummonView>(home, "SummonView");
+    AddTab<CharacterInfoView>(home, "CharacterInfoView");
     const int belowMessages = IndexOf(canvas, "SimpleTextPopupView", static_cast<int>(canvas->childCount()));
     AddAt<RightCharacterPlacePopup>(canvas, "RightCharacterPlacePopup", belowMessages);
     AddAt<RightCharacterRemovePopup>(canvas, "RightCharacterRemovePopup", belowMessages + 1);

@@ -237,7 +237,8 @@ void DesktopApp::QueueScripted() {
             if (!shown) engine_.log().Write("input script: gave up waiting for \"" + s.key + "\"");
             waitedOnCurrent_ = 0;
             ++nextScripted_;
-            if (s.kind == InputEvent::Kind::Tap && shown) click(static_cast<int>(tapX), static_cast<int>(tapY));
+            if (s.kind == InputEvent::Kind::Tap && shown)
+                click(static_cast<int>(tapX), static_cast<int>(tapY));
             continue;
         }
         ++nextScripted_;

@@ -68,7 +68,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             e.kind = kind == "wait" ? InputEvent::Kind::Wait : InputEvent::Kind::Tap;
             std::getline(words >> std::ws, e.key);
             e.key.erase(e.key.find_last_not_of(" \t\r") + 1);
-            if (e.key.empty()) Fail(source, lineNo, kind + " needs the text to " + (kind == "wait" ? "wait for" : "tap"));
+            if (e.key.empty())
+                Fail(source, lineNo, kind + " needs the text to " + (kind == "wait" ? "wait for" : "tap"));
         } else {
             Fail(source, lineNo, "unknown event \"" + kind + "\" (click, drag, wheel, key, shot, wait, tap)");
         }

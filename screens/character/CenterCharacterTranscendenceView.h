@@ -6,7 +6,8 @@ namespace ravenmark {
 // The transcendence tab of the character screen: one copy of the same
 // character, or transcendence stones, lift the level cap by 5.
 class CenterCharacterTranscendenceView final
-    : public ComponentOf<CenterCharacterTranscendenceView, CharacterGrowthPanel<CenterCharacterTranscendenceView>> {
+    : public ComponentOf<CenterCharacterTranscendenceView,
+                         CharacterGrowthPanel<CenterCharacterTranscendenceView>> {
   public:
     std::optional<CharacterCombineData> selectSacrificeData;
     CharacterContentItemChild* selectSacrificeContentItem = nullptr;
@@ -20,7 +21,8 @@ class CenterCharacterTranscendenceView final
     Text* transStoneCoinCostText = nullptr;
 
     void RefreshView() override;
-    void OnSelectSacrificeCharacter(const CharacterCombineData& entry, CharacterContentItemChild* view) override;
+    void OnSelectSacrificeCharacter(const CharacterCombineData& entry,
+                                    CharacterContentItemChild* view) override;
     bool IsChosen(const CharacterCombineData& entry) const override;
     void ButtonUselectSecrifyCharacter();
     void ButtonTrans();

@@ -21,7 +21,8 @@ class CenterCharacterUpgradeView final
     std::vector<Text*> curStatTexts, nextStatTexts;  // maximum HP, maximum MP, attack, defence
 
     void RefreshView() override;
-    void OnSelectSacrificeCharacter(const CharacterCombineData& entry, CharacterContentItemChild* view) override;
+    void OnSelectSacrificeCharacter(const CharacterCombineData& entry,
+                                    CharacterContentItemChild* view) override;
     bool IsChosen(const CharacterCombineData& entry) const override;
     void ButtonUselectSecrifyCharacter(int num);
     void ButtonUpgrade();

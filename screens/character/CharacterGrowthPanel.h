@@ -45,7 +45,8 @@ class CharacterGrowthPanel : public BaseViewStatic<T> {
     }
     virtual void RefreshView() = 0;
     // A click on a list entry while this tab shows.
-    virtual void OnSelectSacrificeCharacter(const CharacterCombineData& entry, CharacterContentItemChild* view) = 0;
+    virtual void OnSelectSacrificeCharacter(const CharacterCombineData& entry,
+                                            CharacterContentItemChild* view) = 0;
     // Whether the entry is chosen as a sacrifice: its list entry shows the mark.
     virtual bool IsChosen(const CharacterCombineData& entry) const = 0;
 

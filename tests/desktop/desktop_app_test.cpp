@@ -121,11 +121,17 @@ TEST_F(DesktopAppFixture, ATapWaitsForItsTextAndClicksTheButtonUnderIt) {
     Text* caption = captionObject->AddComponent<Text>();
     caption->enabled = false;
     app->SetScript(InputScript::Parse("2 tap Caption=출발\n", "script"));
-    app->RunFrames(4);
+    // Single frames: RunFrames would not count the frames the tap holds on.
+    auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            app->Frame(1.0f / 60.0f);
+    };
+    frames(4);
     EXPECT_EQ(label->text, "기다림");
+    EXPECT_EQ(app->scriptFramesWaited(), 3);
     caption->text = "출발";
     caption->enabled = true;
-    app->RunFrames(3);
+    frames(3);
     EXPECT_EQ(label->text, "눌렀다");
 }
 

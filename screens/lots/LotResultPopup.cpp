@@ -21,7 +21,8 @@ void DrawLootIcon(IconCell& cell, const DropLootData& loot) {
     switch (loot.DropLootType()) {
         case DropLootType::Character:
             if (const GameData* data = CharacterDatabaseStaticJson::Inst().FindOfIdx(loot.idx)) {
-                DrawGradedCell(cell, CharacterFigureSprite(*data), data->gradeType, IconCell::Layout::Character);
+                DrawGradedCell(cell, CharacterFigureSprite(*data), data->gradeType,
+                               IconCell::Layout::Character);
                 if (colors) cell.frame->color = colors->GetElementColor(data->elementType);
                 cell.bottomText->text = data->displayName;
                 return;

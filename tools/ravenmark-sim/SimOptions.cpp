@@ -31,7 +31,8 @@ std::vector<std::string> Split(const std::string& text, char by) {
 
 BattleModeType ModeNamed(const std::string& name) {
     if (const std::optional<BattleModeType> mode = BattleModeByName(name)) return *mode;
-    throw std::invalid_argument("--mode: unknown battle mode \"" + name + "\" (" + BattleModeNameList() + ")");
+    throw std::invalid_argument("--mode: unknown battle mode \"" + name + "\" (" + BattleModeNameList() +
+                                ")");
 }
 
 std::vector<DeckEntry> Deck(const std::string& text) {

@@ -244,10 +244,7 @@ int BaseCharacter::GetTargetEffectCount(EffectType effectType) const {
 }
 
 void BaseCharacter::OnLevelUp() {
-    if (!isDie) {
-        battle_links::ShowMaintainEffect("N_LevelUp", GetEffectPosition(EffectInstancePositionType::Bottom));
-        battle_links::PlayLevelUpSound(0.8f);
-    }
+    if (!isDie) Display().LevelledUp(*this);
     if (gameCharacterData && userCharacterData) {
         battle_links::ResetGrowthStats(stats, *gameCharacterData, *userCharacterData);
     }
@@ -257,6 +254,10 @@ void BaseCharacter::OnLevelUp() {
     RefreshHpBar();
     RefreshMpBar();
     RefreshLevel();
+}
+
+BattleDisplay& BaseCharacter::Display() const {
+    return curBattleMode ? *curBattleMode->display : BattleDisplay::None();
 }
 
 int BaseCharacter::CurrentLevel() const {

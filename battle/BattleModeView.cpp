@@ -45,6 +45,11 @@ BattleRandom& BattleRandomOf(const BaseCharacter* c) {
     return battle->random;
 }
 
+EffectLandings* EffectLandingsOf(const BaseCharacter* c) {
+    BattleModeView* battle = c && c->curBattleMode ? c->curBattleMode : BattleModeView::Inst();
+    return battle ? &battle->effectLandings : nullptr;
+}
+
 void BattleModeView::OnAwake() {
     for (BaseCharacter* c : playerList)
         Engine::Current().scene().Destroy(c->gameObject());
@@ -64,7 +69,6 @@ void BattleModeView::Start() {
         turnOnBlurDisableColor.a = 0.0f;
         turnOnBlurImage->color = turnOnBlurDisableColor;
     }
-    if (floatingTextTemplate) battle_links::CreatePool(floatingTextTemplate->name, floatingTextTemplate);
 }
 
 bool BattleModeView::AutoBattle() const {
@@ -78,6 +82,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     curBattleStateType = BattleStateType::BattleInit;
     random.Seed(seedForNextBattle ? *seedForNextBattle : ChooseBattleSeed());
     seedForNextBattle.reset();
+    effectLandings.Clear();
     recorder.Begin(*this, CurrentFrame());
     ShowBattleScreen(true);
     HideUseSkillInfo();
@@ -120,7 +125,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
 Routine BattleModeView::AllyShowRoutine() {
     const std::vector<BaseCharacter*> allies = playerList;
     for (BaseCharacter* ally : allies) {
-        ally->PlayFirstShowAni();
+        display->PlayFirstShowAni(*ally);
         co_await NextFrame{};
     }
 }
@@ -191,7 +196,7 @@ void BattleModeView::InitBattleWave() {
 Routine BattleModeView::WaveEntranceRoutine() {
     const std::vector<BaseCharacter*> enemies = enemyList;
     for (BaseCharacter* enemy : enemies) {
-        enemy->PlayFirstShowAni();
+        display->PlayFirstShowAni(*enemy);
         co_await NextFrame{};
     }
     RoutineHandle allies = StartCoroutine(PassiveRoutine(playerList));
@@ -211,9 +216,7 @@ Routine BattleModeView::PassiveRoutine(std::vector<BaseCharacter*> list) {
     });
     if (!any) co_return;
     co_await WaitForSeconds(0.2);
-    for (BaseCharacter* c : list)
-        c->PlayScaleShakeAni();
-    battle_links::PlayBuffSound(0.4f);
+    display->PassivesBegun(list);
     for (BaseCharacter* c : list) {
         for (const SkillData& skill : c->skills) {
             if (!unusedPassive(skill)) continue;
@@ -512,7 +515,6 @@ void BattleModeView::RemapReferences(const ObjectRemap& remap) {
         remap.Apply(p);
     for (GameObject*& p : enemyPositions)
         remap.Apply(p);
-    remap.Apply(floatingTextTemplate);
     remap.Apply(allyCenterTrans);
     remap.Apply(enemyCenterTrans);
     remap.Apply(centerTrans);

@@ -1,0 +1,57 @@
+#pragma once
+#include "battle/BattleDisplay.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace ravenmark {
+
+class BattleModeView;
+class FloatingTexts;
+
+// What the player sees and hears of a battle on its field: the floating texts
+// with their colours, the sounds and the combatants' reactions.
+class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public BattleDisplay {
+  public:
+    BattleModeView* battle = nullptr;
+    FloatingTexts* floatingTexts = nullptr;
+
+    // The display on `battle`'s field, set as the battle's display.
+    static BattleFieldDisplay* Build(BattleModeView& battle);
+
+    void PlayFirstShowAni(BaseCharacter& c) override;
+    void PlayForwardMoveAni(BaseCharacter& c) override;
+    void PassivesBegun(const std::vector<BaseCharacter*>& side) override;
+    void LevelledUp(BaseCharacter& c) override;
+    void SoundPlayed(const std::string& clip, float volume) override;
+
+    void HitRefused(BaseCharacter& c, Refusal why) override;
+    void HitDodged(BaseCharacter& c) override;
+    void CriticalDamageReduced(BaseCharacter& c) override;
+    void HitMissed(BaseCharacter& c) override;
+    void HitBlocked(BaseCharacter& c) override;
+    void HitDealt(BaseCharacter& c, float amount, bool blocked, const DamageData& hit) override;
+    void HitFinished(BaseCharacter& c) override;
+    void ImmortalityHeld(BaseCharacter& c) override;
+    void ShieldGainRefused(BaseCharacter& c) override;
+    void EffectDamageDealt(BaseCharacter& c, StatType stat, float amount, bool withSound) override;
+    void RecoveryRefused(BaseCharacter& c, Unrecoverable which, bool withSound) override;
+    void Recovered(BaseCharacter& c, StatType stat, float amount, bool withSound) override;
+
+    void EffectResisted(BaseCharacter& c, const BaseEffectData& effect, Refusal why) override;
+    void EffectLanded(BaseCharacter& c, BaseEffectData& effect) override;
+
+    void Died(BaseCharacter& c) override;
+    void BodyRemoved(BaseCharacter& c) override;
+    void Resurrected(BaseCharacter& c) override;
+
+    void OnDestroy() override;
+    void RemapReferences(const ObjectRemap& remap) override;
+
+  private:
+    // A text beside the combatant's centre (or on it), scattered a little.
+    void ShowEffectText(BaseCharacter& c, const std::string& text, Color color, bool isCenter);
+    void ShowRefusal(BaseCharacter& c, Refusal why);
+    Vector3 Jitter(float reach);
+};
+
+}  // namespace ravenmark

@@ -1,4 +1,4 @@
-# What the end-to-end desktop checks share: running the real program on a script, reading the
+# What the end-to-end desktop journeys share: running the real program on a script, reading the
 # texts each shot logged, and reading or changing the stored player data through ravenmark-save.
 # The including script sets PROGRAM, SAVE_TOOL (for the stored data), OUT and DATA_HOME.
 

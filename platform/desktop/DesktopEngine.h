@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/ContentDirectory.h"
-
 #include "platform/Engine.h"
 
 namespace ravenmark {

@@ -1,6 +1,7 @@
 #include "game/startup/GameScene.h"
 
 #include "game/startup/BattleWiring.h"
+#include "game/startup/BookWiring.h"
 #include "game/startup/DataTableWiring.h"
 #include "game/startup/InventoryScreensWiring.h"
 #include "game/startup/PlayerDataWiring.h"
@@ -48,6 +49,7 @@ MainSystem* BuildGameScene(Engine& engine) {
     home->AddTabView("ItemInfoView", ItemInfoView::Inst());
     home->AddTabView("RelicInfoView", RelicInfoView::Inst());
     BuildRosterScreens(canvas, *home);
+    BuildBookScreen(*home);
     BuildInventoryPopups(canvas);
     LinkInventoryScreens();
     RaiseInterfaceViews(canvas);

@@ -10,12 +10,12 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
-#include "platform/ContentDirectory.h"
 
 #include <nlohmann/json.hpp>
 
 #include "battle/replay/ContentDigest.h"
 #include "battle/simulation/BattleSimulation.h"
+#include "platform/ContentDirectory.h"
 #include "tools/ravenmark-sim/CampaignCommand.h"
 #include "tools/ravenmark-sim/CampaignPolicy.h"
 #include "tools/ravenmark-sim/DeckCheck.h"

@@ -111,6 +111,7 @@ TEST_F(BookScreenTest, TheElementFilterBelongsToTheCharactersAlone) {
     book()->ButtonCategorySelect(2);
     EXPECT_EQ(book()->curSelectSortNum, 1);
     EXPECT_FALSE(book()->filterButtons[2].button->gameObject()->activeSelf());
+    EXPECT_TRUE(book()->filterButtons[0].button->gameObject()->activeSelf());
     book()->ButtonCategorySelect(1);
     EXPECT_EQ(book()->EntryCount(), static_cast<int>(CharacterDatabaseStaticJson::Inst().characters.size()));
 }

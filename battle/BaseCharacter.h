@@ -18,7 +18,6 @@
 namespace ravenmark {
 
 class BattleModeView;
-class HUDView;
 
 // One combatant on the battlefield, ally or enemy. The object is pooled per
 // character and reused across battles.
@@ -47,7 +46,6 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     SpriteRenderer* spriteRenderer = nullptr;
     GameObject* hudPositionTrans = nullptr;
     Vector3 targetingPosition;
-    HUDView* hudView = nullptr;
     Button* targetingButton = nullptr;
     BattleModeView* curBattleMode = nullptr;
     const UserCharacterData* userCharacterData = nullptr;

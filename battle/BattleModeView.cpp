@@ -102,10 +102,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     RecordInput({.kind = "auto", .on = settings.autoBattle});
     RecordInput({.kind = "speed", .on = settings.speedx2});
 
-    for (HUDView* hud : hudViews) {
-        hud->gameObject()->SetActive(false);
-        hud->curOwner = nullptr;
-    }
+    display->ReleaseAllHUDViews();
     if (turnOnBehaviourView) turnOnBehaviourView->HideAllTargetingIcons();
 
     for (const auto& [slot, record] : battle_links::PlacedCharacters(curBattleModeType)) {
@@ -369,16 +366,6 @@ Vector3 BattleModeView::GetCharacterPosition(bool isAlly, int slotNum) const {
     return positions[slotNum]->transform().position();
 }
 
-HUDView* BattleModeView::GetHUDView(BaseCharacter* baseCharacter) {
-    for (HUDView* hud : hudViews) {
-        if (!hud->curOwner) {
-            hud->curOwner = baseCharacter;
-            return hud;
-        }
-    }
-    return nullptr;
-}
-
 int BattleModeView::GetAllyAliveCharacterCount() const {
     return static_cast<int>(std::count_if(characterList.begin(), characterList.end(),
                                           [](const BaseCharacter* c) { return c->isAlly && !c->isDie; }));
@@ -509,8 +496,6 @@ void BattleModeView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(speedx2Button);
     remap.Apply(hudBackRoot);
     remap.Apply(hudForwardRoot);
-    for (HUDView*& hud : hudViews)
-        remap.Apply(hud);
     for (GameObject*& p : playerPositions)
         remap.Apply(p);
     for (GameObject*& p : enemyPositions)

@@ -8,7 +8,6 @@
 #include "battle/BattleDisplay.h"
 #include "battle/BattleRandom.h"
 #include "battle/EffectLandings.h"
-#include "battle/HUDView.h"
 #include "battle/replay/BattleRecorder.h"
 #include "foundation/Singletons.h"
 #include "platform/UiElements.h"
@@ -58,7 +57,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     Button* speedx2Button = nullptr;
     GameObject* hudBackRoot = nullptr;
     GameObject* hudForwardRoot = nullptr;
-    std::vector<HUDView*> hudViews;
     std::vector<GameObject*> playerPositions;
     std::vector<GameObject*> enemyPositions;
     Color turnOnBlurEnableColor;
@@ -115,7 +113,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     virtual void OnEndTurn();
 
     Vector3 GetCharacterPosition(bool isAlly, int slotNum) const;
-    HUDView* GetHUDView(BaseCharacter* baseCharacter);
     int GetAllyAliveCharacterCount() const;
     int GetEnemyAliveCharacterCount() const;
     void AddUsedItem();

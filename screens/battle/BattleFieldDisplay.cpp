@@ -6,10 +6,11 @@
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/behaviours/BaseBehaviour.h"
-#include "battle/effects/EffectIcon.h"
 #include "screens/battle/BattleFeedback.h"
 #include "screens/battle/CombatantReactions.h"
+#include "screens/battle/EffectIcon.h"
 #include "screens/battle/FloatingTexts.h"
+#include "screens/battle/HUDView.h"
 
 namespace ravenmark {
 namespace {
@@ -83,6 +84,10 @@ BattleFieldDisplay* BattleFieldDisplay::Build(BattleModeView& battle) {
     BattleFieldDisplay* display =
         field->CreateChild("BattleFieldDisplay")->AddComponent<BattleFieldDisplay>();
     display->battle = &battle;
+    if (GameObject* huds = battle.hudBackRoot) {
+        for (int i = 0; i < kHUDViews; ++i)
+            display->hudViews.push_back(HUDView::Build(huds, "HUD" + std::to_string(i)));
+    }
     display->floatingTexts = FloatingTexts::Build(field);
     // The texts draw over the heads-up displays and under the targeting rings.
     if (battle.hudForwardRoot)
@@ -98,6 +103,8 @@ void BattleFieldDisplay::OnDestroy() {
 void BattleFieldDisplay::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(battle);
     remap.Apply(floatingTexts);
+    for (HUDView*& hud : hudViews)
+        remap.Apply(hud);
 }
 
 Vector3 BattleFieldDisplay::Jitter(float reach) {
@@ -289,11 +296,13 @@ void BattleFieldDisplay::Died(BaseCharacter& c) {
 
 void BattleFieldDisplay::BodyRemoved(BaseCharacter& c) {
     if (c.spriteRenderer) c.spriteRenderer->enabled = false;
+    if (HUDView* hud = HUDViewOf(c)) hud->gameObject()->SetActive(false);
 }
 
 void BattleFieldDisplay::Resurrected(BaseCharacter& c) {
     if (c.spriteRenderer) c.spriteRenderer->enabled = true;
     reactions::PlayFadeInAni(c);
+    if (HUDView* hud = HUDViewOf(c)) hud->gameObject()->SetActive(true);
 }
 
 }  // namespace ravenmark

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "battle/BattleDisplay.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -7,13 +9,19 @@ namespace ravenmark {
 
 class BattleModeView;
 class FloatingTexts;
+class HUDView;
 
 // What the player sees and hears of a battle on its field: the floating texts
-// with their colours, the sounds and the combatants' reactions.
+// with their colours, the sounds, the combatants' reactions and their
+// heads-up displays with the status icons.
 class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public BattleDisplay {
   public:
+    static constexpr int kHUDViews = 12;  // six a side
+
     BattleModeView* battle = nullptr;
     FloatingTexts* floatingTexts = nullptr;
+    // The pool of heads-up displays, lent to one combatant at a time.
+    std::vector<HUDView*> hudViews;
 
     // The display on `battle`'s field, set as the battle's display.
     static BattleFieldDisplay* Build(BattleModeView& battle);
@@ -39,6 +47,24 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
 
     void EffectResisted(BaseCharacter& c, const BaseEffectData& effect, Refusal why) override;
     void EffectLanded(BaseCharacter& c, BaseEffectData& effect) override;
+
+    GameObject* MakeEffectIcon(BaseCharacter& c) override;
+    void RefreshEffectIcon(const BaseEffectData& effect) override;
+    void RemoveEffectIcon(GameObject* icon) override;
+
+    void ReleaseAllHUDViews() override;
+    void ClaimHUDView(BaseCharacter& c) override;
+    void ReleaseHUDView(BaseCharacter& c) override;
+    void RefreshLevel(BaseCharacter& c) override;
+    void RefreshHpBar(BaseCharacter& c) override;
+    void RefreshMpBar(BaseCharacter& c) override;
+    void RefreshBehaviourBar(BaseCharacter& c) override;
+    void SetDisplayForwardPosition(BaseCharacter& c, bool front) override;
+
+    // The first heads-up display without an owner, now `c`'s; none if all are lent.
+    HUDView* GetHUDView(const BaseCharacter* c);
+    // The heads-up display `c` holds, or none.
+    HUDView* HUDViewOf(const BaseCharacter& c) const;
 
     void Died(BaseCharacter& c) override;
     void BodyRemoved(BaseCharacter& c) override;

@@ -48,8 +48,7 @@ BaseCharacter* BattleFixture::Add(bool ally, int slot,
     }
     for (auto [type, value] : stats)
         c->SetBasePointOf(type, value);
-    c->hudView = battle->GetHUDView(c);
-    if (c->hudView) c->hudView->gameObject()->SetActive(true);
+    battle->display->ClaimHUDView(*c);
     (ally ? battle->playerList : battle->enemyList).push_back(c);
     battle->characterList.push_back(c);
     return c;

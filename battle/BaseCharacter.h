@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleTypes.h"
+#include "battle/BehaviourGauge.h"
 #include "battle/DamageData.h"
 #include "battle/EventList.h"
 #include "battle/behaviours/SkillData.h"
@@ -115,6 +116,9 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     virtual void OnEndTurn();
     bool AllowBehaviour() const;
     void AddBP(float amount);
+    // The gauge as its arithmetic sees it, and setting it (the bar follows).
+    BehaviourGauge Gauge() const;
+    void SetGauge(const BehaviourGauge& gauge);
     void AddTimeBP(float amount);
     void CheckOverBehaviourGauge();
 

@@ -1,5 +1,6 @@
 #include "battle/simulation/BattleSimulation.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "battle/BaseCharacter.h"
@@ -147,20 +148,36 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
     const BaseCharacter* lastTurnHolder = nullptr;
     const auto step = [&] {
         engine.Step();
+        ++outcome.stepsPlayed;
         const BaseCharacter* holder = battle->curTurnOnCharacter;
         if (holder && holder != lastTurnHolder && !holder->isAlly) ++outcome.enemyTurns;
         lastTurnHolder = holder;
+    };
+    // An input comes between steps, as a press does on the desktop.
+    const auto applyDueInputs = [&] {
+        const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
+        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= at)
+            replay::ApplyInput(*battle, setup.inputs[nextInput++]);
+    };
+    // A leap lands at the latest on the next input's step, and leaves the
+    // frame cap's last step to be played.
+    const auto leapable = [&]() -> uint64_t {
+        const uint64_t played = engine.time().frameCount - firstFrame;
+        uint64_t most = kFrameCap - played - 1;
+        if (nextInput < setup.inputs.size()) {
+            const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
+            most = std::min(most, setup.inputs[nextInput].step - std::min(at, setup.inputs[nextInput].step));
+        }
+        return most;
     };
     while (!ended()) {
         if (engine.time().frameCount - firstFrame >= kFrameCap) {
             outcome.timedOut = true;
             break;
         }
-        // An input comes between steps, as a press does on the desktop.
-        const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
-        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= at)
-            replay::ApplyInput(*battle, setup.inputs[nextInput++]);
+        applyDueInputs();
         if (setup.renderFrameSeconds <= 0.0) {
+            if (setup.leapIdleSteps && engine.Leap(leapable()) > 0) applyDueInputs();
             step();
             continue;
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleDisplay.h"
 #include "battle/BattleTypes.h"
 #include "battle/BehaviourGauge.h"
 #include "battle/DamageData.h"
@@ -18,7 +19,6 @@
 namespace ravenmark {
 
 class BattleModeView;
-class HUDView;
 
 // One combatant on the battlefield, ally or enemy. The object is pooled per
 // character and reused across battles.
@@ -47,7 +47,6 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     SpriteRenderer* spriteRenderer = nullptr;
     GameObject* hudPositionTrans = nullptr;
     Vector3 targetingPosition;
-    HUDView* hudView = nullptr;
     Button* targetingButton = nullptr;
     BattleModeView* curBattleMode = nullptr;
     const UserCharacterData* userCharacterData = nullptr;
@@ -139,13 +138,9 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     void RemoveShield(float amount);
     virtual void CheckIsDied();
     void OnResurrection(float recoveryHP, float recoveryMP, float recoveryBP);
-    void ShowEffectText(const std::string& showText, Color color, bool isCenter);
-    void ShowStatModifyText(const std::string& showText, bool isBlock, const DamageData& modifyStatData);
-    void PlayFirstShowAni();
-    void PlayForwardMoveAni();
-    void PlayBackMoveAni();
-    void PlayPositionShakeAni();
-    void PlayScaleShakeAni();
+    // Where this combatant reports what happens to it: its battle's display,
+    // or the one that shows nothing.
+    BattleDisplay& Display() const;
 
     // Status effects.
     virtual void OnAddStatEffect(std::shared_ptr<BaseEffectData> effectData);
@@ -194,12 +189,6 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     void OnIcicleShieldDamage(const std::vector<std::shared_ptr<BaseEffectData>>& icicleEffects);
     void IcicleShieldCheck(BaseCharacter* attacker);
     void LifeSteal(float amount);
-    void MoveAndReturn(float dx, float outTime, float backTime);
-    void ShakeAndReturn(bool scale, float strength, int vibrato);
-    GameObject* TakeFloatingText(Vector3 position, float scale, const std::string& showText, Color color);
-    // Floating texts that start on one frame stack upwards, one line each.
-    uint64_t floatingTextFrame_ = 0;
-    float floatingTextTop_ = 0.0f;  // the height of the last text begun on that frame
     // The counter-damage and the explosion routines may overlap; haveToWait
     // holds while either runs, and each knows only its own part.
     bool icicleRoutineRunning_ = false;

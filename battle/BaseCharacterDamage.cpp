@@ -3,12 +3,11 @@
 // shield, immortality, life-steal and the icicle-shield counter; and its death
 // and resurrection.
 #include <cmath>
+#include <optional>
 
 #include "battle/BaseCharacter.h"
-#include "battle/BattleFeedback.h"
 #include "battle/BattleFormulas.h"
 #include "battle/BattleModeView.h"
-#include "battle/HUDView.h"
 #include "battle/ScopeExit.h"
 #include "battle/effects/BuffCriticalDamageReductionEffectData.h"
 #include "battle/effects/BuffIcicleShieldEffectData.h"
@@ -27,19 +26,15 @@
 namespace ravenmark {
 namespace {
 
-using battle_feedback::AmountText;
-using battle_feedback::Palette;
-using battle_feedback::PlaySound;
+using Refusal = BattleDisplay::Refusal;
 
 void Log(const std::string& line) {
     Engine::Current().log().Write(line);
 }
 
-// Invincibility refuses a hit, an effect damage or a debuff the same way.
+// Invincibility refuses a hit and an effect damage the same way.
 void RefuseByInvincibility(BaseCharacter& target) {
-    target.ShowEffectText("Invincibility", Palette(&ColorSystem::effectInvincibilityColor), false);
-    PlaySound(&SoundSystem::PlayInvincibilitySound, 0.6f);
-    target.PlayBackMoveAni();
+    target.Display().HitRefused(target, Refusal::Invincibility);
     target.OnInvincibilityListener.Invoke();
 }
 
@@ -62,18 +57,14 @@ void BaseCharacter::OnDamaged(const DamageData& hit) {
         return;
     }
     if (!hit.ignoreProtect && IsEffected<BuffProtectEffectData>()) {
-        ShowEffectText("Protect", Palette(&ColorSystem::effectBuffColor), false);
-        PlaySound(&SoundSystem::PlayBlockSound, 1.0f);
+        Display().HitRefused(*this, Refusal::Protect);
         OnProtectListener.Invoke();
-        PlayBackMoveAni();
         return;
     }
 
     // 4. A dodged hit still wakes the icicle shields.
     if (!hit.ignoreDodge && RollDodge(*this, hit)) {
-        ShowEffectText("Dodge", Palette(&ColorSystem::damageDodgeColor), false);
-        PlaySound(&SoundSystem::PlayDodgeSound, 0.8f);
-        PlayBackMoveAni();
+        Display().HitDodged(*this);
         if (!hit.ignoreIcicleShield) IcicleShieldCheck(hit.owner);
         return;
     }
@@ -81,19 +72,19 @@ void BaseCharacter::OnDamaged(const DamageData& hit) {
     // 5-9. The amount is cut by the target's defences, in this order.
     float damage = hit.damage;
     if (hit.isCritical && IsEffected<BuffCriticalDamageReductionEffectData>()) {
-        ShowEffectText("Critical Damage Reduction", Palette(&ColorSystem::damageCriColor), false);
+        Display().CriticalDamageReduced(*this);
         damage *= 0.25f;
     }
     if (!hit.ignoreDamageReduction) {
         damage *= battle_formulas::ResistFactor(GetStatPoint(StatType::damageReduction));
     }
     // The damage step already cut a missed hit to 40 %.
-    if (hit.isMiss) ShowEffectText("Miss", Palette(&ColorSystem::damageBlockColor), false);
+    if (hit.isMiss) Display().HitMissed(*this);
     bool blocked = false;
     if (!hit.ignoreBlock) {
         const float roll = BattleRandomOf(this).rules().Range(0.0f, 100.0f);
         if (GetStatPoint(StatType::block) > roll) {
-            ShowEffectText("Block", Palette(&ColorSystem::damageMissColor), false);
+            Display().HitBlocked(*this);
             damage *= 0.4f;
             blocked = true;
         }
@@ -110,11 +101,11 @@ void BaseCharacter::OnDamaged(const DamageData& hit) {
 
     // 11-15. Apply, show, then the reactions of both sides.
     AddHP(amount, false);
-    ShowStatModifyText(AmountText(amount), blocked, hit);
+    Display().HitDealt(*this, amount, blocked, hit);
     if (!hit.ignoreIcicleShield) IcicleShieldCheck(hit.owner);
     if (hit.owner) hit.owner->LifeSteal(amount);
     OnDamagedListener.Invoke();
-    PlayPositionShakeAni();
+    Display().HitFinished(*this);
 }
 
 void BaseCharacter::IcicleShieldCheck(BaseCharacter* attacker) {
@@ -178,7 +169,7 @@ void BaseCharacter::AddHP(float amount, bool ignoreUnrecovery) {
             if (hp <= 0.0f && IsEffected<BuffImmortalityEffectData>()) {
                 SetBasePointOf(StatType::hp, 1.0f);
                 OnImmortalityListener.Invoke();
-                ShowEffectText("Immortality", Palette(&ColorSystem::effectBuffColor), false);
+                Display().ImmortalityHeld(*this);
             } else {
                 SetBasePointOf(StatType::hp, std::max(hp, 0.0f));
             }
@@ -193,7 +184,7 @@ void BaseCharacter::AddHP(float amount, bool ignoreUnrecovery) {
             const float excess = hp - maxHp;
             hp = maxHp;
             if (IsEffected<DebuffUnrecoverableShieldEffectData>() && !ignoreUnrecovery) {
-                ShowEffectText("Unrecoverable Shield", Palette(&ColorSystem::effectDebuffColor), false);
+                Display().ShieldGainRefused(*this);
             } else {
                 const float current = BasePointOf(StatType::shield);
                 const float cap = static_cast<float>(GetMaxShieldPoint());
@@ -239,9 +230,7 @@ void BaseCharacter::OnEffectDamage(const EffectAmountData& effectData, bool igno
     }
     const bool onHealth = stat == StatType::hp || stat == StatType::shield;
     if (onHealth && !effectData.ignoreIgnoreEffectDamage && IsEffected<BuffIgnoreEffectDamageEffectData>()) {
-        ShowEffectText("Ignore Effect Damage", Palette(&ColorSystem::effectResistColor), false);
-        PlaySound(&SoundSystem::PlayResistSound, 0.6f);
-        PlayBackMoveAni();
+        Display().HitRefused(*this, Refusal::IgnoreEffectDamage);
         return;
     }
 
@@ -270,29 +259,23 @@ void BaseCharacter::OnEffectDamage(const EffectAmountData& effectData, bool igno
         x = battle_formulas::Percent(effectData.amount, current);
     if (stat != StatType::bp) x = std::ceil(x);  // the gauge keeps fractions
 
-    std::string text;
     switch (stat) {
         case StatType::hp:
-            AddHP(x, false), text = "HP  " + AmountText(x);
+            AddHP(x, false);
             break;
         case StatType::shield:
-            RemoveShield(x), text = "Shield Break";
+            RemoveShield(x);
             break;
         case StatType::mp:
-            AddMP(x), text = "MP  " + AmountText(x);
+            AddMP(x);
             break;
         case StatType::bp:
-            AddBP(x), text = "BP Down";
+            AddBP(x);
             break;
         default:
-            text = " " + AmountText(x);
             break;
     }
-    ShowEffectText(text, Palette(&ColorSystem::damageEffectColor), false);
-    if (!ignoreSound) {
-        PlaySound(&SoundSystem::PlayDamagedEffectSound, 0.6f);
-        PlayPositionShakeAni();
-    }
+    Display().EffectDamageDealt(*this, stat, x, !ignoreSound);
 }
 
 void BaseCharacter::OnRecovery(float amount, StatType modifyStatType, StatModifyType statModifyType,
@@ -310,22 +293,19 @@ void BaseCharacter::OnRecovery(float amount, StatType modifyStatType, StatModify
 void BaseCharacter::OnRecovery(const EffectAmountData& effectData, bool ignoreSound) {
     const StatType stat = effectData.modifyStatType;
     if (!effectData.ignoreUnrecovery) {
-        std::string refusal;
+        using Unrecoverable = BattleDisplay::Unrecoverable;
+        std::optional<Unrecoverable> refusal;
         if (IsEffected<DebuffUnrecoverableALLEffectData>()) {
-            refusal = "Unrecoverable";
+            refusal = Unrecoverable::All;
         } else if (stat == StatType::hp && IsEffected<DebuffUnrecoverableHPEffectData>()) {
-            refusal = "Unrecoverable HP";
+            refusal = Unrecoverable::HP;
         } else if (stat == StatType::mp && IsEffected<DebuffUnrecoverableMPEffectData>()) {
-            refusal = "Unrecoverable MP";
+            refusal = Unrecoverable::MP;
         } else if (stat == StatType::bp && IsEffected<DebuffUnrecoverableBPEffectData>()) {
-            refusal = "Unrecoverable BP";
+            refusal = Unrecoverable::BP;
         }
-        if (!refusal.empty()) {
-            ShowEffectText(refusal, Palette(&ColorSystem::effectDebuffColor), false);
-            if (!ignoreSound) {
-                PlaySound(&SoundSystem::PlayDebuffSound, 0.5f);
-                PlayPositionShakeAni();
-            }
+        if (refusal) {
+            Display().RecoveryRefused(*this, *refusal, !ignoreSound);
             return;
         }
     }
@@ -341,33 +321,24 @@ void BaseCharacter::OnRecovery(const EffectAmountData& effectData, bool ignoreSo
         Log("recovery stat modifyer type error");
     }
 
-    std::string text;
-    Color color;
     switch (stat) {
         case StatType::bp:
             AddBP(x);
-            text = "BP Up", color = Palette(&ColorSystem::effectRecoveryBpColor);
             break;
         case StatType::mp:
             x = std::ceil(x);
             AddMP(x);
-            text = "MP + " + AmountText(x), color = Palette(&ColorSystem::effectRecoveryMpColor);
             break;
         case StatType::hp:
             x = std::ceil(x);
             AddHP(x, effectData.ignoreUnrecovery);
-            text = "HP + " + AmountText(x), color = Palette(&ColorSystem::effectRecoveryColor);
             break;
         default:
             Log("error recovery stat select");
             return;
     }
-    // A recovery of 0 is shown too, so regeneration is seen every turn.
-    ShowEffectText(text, color, true);
-    if (!ignoreSound) {
-        PlaySound(&SoundSystem::PlayRecoverySound, 0.4f);
-        PlayScaleShakeAni();
-    }
+    // A recovery of 0 is reported too, so regeneration is seen every turn.
+    Display().Recovered(*this, stat, x, !ignoreSound);
 }
 
 void BaseCharacter::CheckIsDied() {
@@ -378,9 +349,7 @@ void BaseCharacter::CheckIsDied() {
 }
 
 Routine BaseCharacter::DeathRoutine() {
-    if (spriteRenderer)
-        Engine::Current().tweens().FadeColor(spriteRenderer->gameObject(), Color{1, 1, 1, 0}, 0.4f);
-    PlaySound(&SoundSystem::PlayDieSound, 0.8f);
+    Display().Died(*this);
     co_await WaitForSeconds(0.4);
     // Revived during the fade: the body stays and keeps its effects.
     if (!isDie) co_return;
@@ -390,19 +359,14 @@ Routine BaseCharacter::DeathRoutine() {
         if (e.isCanBeRemovedBySkills && e.effectRemoveType != EffectRemoveType::IsNotRemoved)
             (*it)->ClearEffectData();
     }
-    if (spriteRenderer) spriteRenderer->enabled = false;
+    Display().BodyRemoved(*this);
     ShowTargetingButton(false);
-    if (hudView) hudView->gameObject()->SetActive(false);
 }
 
 void BaseCharacter::OnResurrection(float recoveryHP, float recoveryMP, float recoveryBP) {
     isDie = false;
-    if (spriteRenderer) {
-        spriteRenderer->enabled = true;
-        Engine::Current().tweens().FadeColor(spriteRenderer->gameObject(), Color::White(), 0.4f);
-    }
+    Display().Resurrected(*this);
     ShowTargetingButton(true);
-    if (hudView) hudView->gameObject()->SetActive(true);
     SetBasePointOf(StatType::hp,
                    std::ceil(battle_formulas::Percent(GetStatPoint(StatType::maxHp), recoveryHP)));
     SetBasePointOf(StatType::mp,

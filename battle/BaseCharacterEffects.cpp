@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "battle/BaseCharacter.h"
-#include "battle/BattleFeedback.h"
 #include "battle/BattleFormulas.h"
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
-#include "battle/HUDView.h"
+#include "battle/EffectLandings.h"
 #include "battle/ScopeExit.h"
 #include "battle/behaviours/BaseBehaviour.h"
 #include "battle/effects/BuffImmuneEffectData.h"
@@ -16,15 +15,13 @@
 #include "battle/effects/BuffResurrectionEffectData.h"
 #include "battle/effects/DebuffProhibitingBuffEffectData.h"
 #include "battle/effects/DebuffProvocationEffectData.h"
-#include "battle/effects/EffectIcon.h"
 #include "platform/Engine.h"
 #include "player/UserInfoDatabase.h"
 
 namespace ravenmark {
 namespace {
 
-using battle_feedback::Palette;
-using battle_feedback::PlaySound;
+using Refusal = BattleDisplay::Refusal;
 
 float Roll(const BaseCharacter& x) {
     return BattleRandomOf(&x).rules().Range(0.0f, 100.0f);
@@ -34,41 +31,34 @@ float OwnerStat(const BaseEffectData& e, StatType type) {
     return e.ownerCharacter ? e.ownerCharacter->GetStatPoint(type) : 0.0f;
 }
 
-void ShowFailed(BaseCharacter& x, const char* text) {
-    x.ShowEffectText(text, Palette(&ColorSystem::damageMissColor), false);
-    PlaySound(&SoundSystem::PlayDodgeSound, 0.8f);
+void Resisted(BaseCharacter& x, const BaseEffectData& e, Refusal why) {
+    x.Display().EffectResisted(x, e, why);
 }
 
 bool PassesChance(BaseCharacter& x, const BaseEffectData& e) {
     if (e.ignoreEffectChance) return true;
     if (Roll(x) <= e.effectChance + OwnerStat(e, StatType::effectChance)) return true;
     const bool tell = e.effectType == EffectType::Buff ? !e.ignoreBuffFailedEffect : e.showDebuffFailedEffect;
-    if (tell) ShowFailed(x, "Failed");
+    if (tell) Resisted(x, e, Refusal::Failed);
     return false;
 }
 
 bool PassesDebuffChecks(BaseCharacter& x, const BaseEffectData& e) {
     if (!e.ignoreInvincibility && x.IsEffected<BuffInvincibilityEffectData>()) {
-        x.ShowEffectText("Invincibility", Palette(&ColorSystem::effectInvincibilityColor), false);
-        PlaySound(&SoundSystem::PlayInvincibilitySound, 0.6f);
-        x.PlayBackMoveAni();
+        Resisted(x, e, Refusal::Invincibility);
         x.OnInvincibilityListener.Invoke();
         return false;
     }
     if (!e.ignoreImmune && x.IsEffected<BuffImmuneEffectData>()) {
-        x.ShowEffectText("Immune", Palette(&ColorSystem::effectResistColor), false);
-        PlaySound(&SoundSystem::PlayResistSound, 0.6f);
+        Resisted(x, e, Refusal::Immune);
         x.OnImmuneListener.Invoke();
-        x.PlayBackMoveAni();
         return false;
     }
     if (!e.ignoreResist) {
         const float accuracy = OwnerStat(e, StatType::effectAccuracy);
         const float factor = battle_formulas::ResistFactor(x.GetStatPoint(StatType::effectResistance));
         if (Roll(x) > accuracy * factor) {
-            x.ShowEffectText("Resist", Palette(&ColorSystem::effectResistColor), false);
-            PlaySound(&SoundSystem::PlayResistSound, 0.6f);
-            x.PlayBackMoveAni();
+            Resisted(x, e, Refusal::Resist);
             return false;
         }
     }
@@ -79,46 +69,24 @@ bool PassesBuffChecks(BaseCharacter& x, const BaseEffectData& e) {
     const bool immediateRecovery =
         e.effectActOnType == EffectActOnType::Immediately && e.effectDetailType == EffectDetailType::Recovery;
     if (!immediateRecovery && !e.ignoreProhibit && x.IsEffected<DebuffProhibitingBuffEffectData>()) {
-        x.ShowEffectText("Prohibiting Buff", Palette(&ColorSystem::effectDebuffColor), false);
-        PlaySound(&SoundSystem::PlayDebuffSound, 0.5f);
-        x.PlayPositionShakeAni();
+        Resisted(x, e, Refusal::ProhibitingBuff);
         return false;
     }
     if (!e.ignoreAccuracy && OwnerStat(e, StatType::effectAccuracy) < Roll(x)) {
-        if (!e.ignoreBuffFailedEffect) ShowFailed(x, "Miss");
+        if (!e.ignoreBuffFailedEffect) Resisted(x, e, Refusal::Miss);
         return false;
     }
     return true;
 }
 
-bool OwnerIsPassive(const BaseEffectData& e) {
-    return e.ownerBehaviour && e.ownerBehaviour->IsPassive();
-}
-
-void GiveFeedback(BaseCharacter& x, BaseEffectData& e) {
-    const bool debuff = e.effectType == EffectType::Debuff;
-    if (GameObject* iconObj = e.targetEffectIconObj) {
-        EffectIcon icon = EffectIcon::Of(iconObj);
-        icon.picture->sprite = e.iconSprite;
-        iconObj->SetAsLastSibling();
-        icon.outline->color = debuff              ? Palette(&ColorSystem::effectDebuffOutLineColor)
-                              : OwnerIsPassive(e) ? Palette(&ColorSystem::effectPassiveOutLineColor)
-                                                  : Palette(&ColorSystem::effectBuffOutLineColor);
-    }
-    if (!e.ignoreEffectSound)
-        PlaySound(debuff ? &SoundSystem::PlayDebuffSound : &SoundSystem::PlayBuffSound, debuff ? 0.5f : 0.4f);
-    if (!e.ignoreEffectAni) {
-        if (debuff) {
-            x.PlayPositionShakeAni();
-        } else {
-            x.PlayScaleShakeAni();
-        }
-    }
-    if (!e.ignoreDisplayText) {
-        x.ShowEffectText(e.GetEffectText(),
-                         Palette(debuff ? &ColorSystem::effectDebuffColor : &ColorSystem::effectBuffColor),
-                         false);
-    }
+// Its own chance, then the target's defences against it; a taunt needs a living taunter.
+bool TakesHold(BaseCharacter& x, const BaseEffectData& e) {
+    if (!PassesChance(x, e)) return false;
+    const bool passes =
+        e.effectType == EffectType::Debuff ? PassesDebuffChecks(x, e) : PassesBuffChecks(x, e);
+    if (!passes) return false;
+    return !dynamic_cast<const DebuffProvocationEffectData*>(&e) ||
+           (e.ownerCharacter && !e.ownerCharacter->isDie);
 }
 
 bool SameVisual(const BaseEffectData& a, const BaseEffectData& b) {
@@ -133,18 +101,13 @@ void BaseCharacter::OnAddStatEffect(std::shared_ptr<BaseEffectData> effect) {
     if (isDie && !dynamic_cast<BuffResurrectionEffectData*>(effect.get())) return;
 
     // 2-5. Whether it takes hold.
-    if (!PassesChance(*this, *effect)) return;
-    const bool passes = effect->effectType == EffectType::Debuff ? PassesDebuffChecks(*this, *effect)
-                                                                 : PassesBuffChecks(*this, *effect);
-    if (!passes) return;
-    if (dynamic_cast<DebuffProvocationEffectData*>(effect.get()) &&
-        (!effect->ownerCharacter || effect->ownerCharacter->isDie)) {
-        return;
-    }
+    const bool holds = TakesHold(*this, *effect);
+    if (EffectLandings* tally = EffectLandingsOf(this)) tally->Count(*effect, holds);
+    if (!holds) return;
 
     // 6-8. It holds: listed, given an icon, initialised.
     effects.push_back(effect);
-    GameObject* icon = effect->showEffectIcon ? EffectIcon::Make(hudView) : nullptr;
+    GameObject* icon = effect->showEffectIcon ? Display().MakeEffectIcon(*this) : nullptr;
     effect->InitEffectData(this, icon);
     const bool reportsItself = effect->effectActOnType == EffectActOnType::Immediately &&
                                (effect->effectDetailType == EffectDetailType::Damage ||
@@ -152,7 +115,7 @@ void BaseCharacter::OnAddStatEffect(std::shared_ptr<BaseEffectData> effect) {
     if (reportsItself) return;
 
     // 9-11. What the player sees and hears.
-    GiveFeedback(*this, *effect);
+    Display().EffectLanded(*this, *effect);
     RefreshAllEffectIcons();
 
     // 12. One visual per template on a combatant. An effect that is already
@@ -185,13 +148,8 @@ void BaseCharacter::OnRemoveStatEffect(BaseEffectData* statEffectData) {
         }
     }
     if (GameObject* icon = statEffectData->targetEffectIconObj) {
-        // Destroyed rather than hidden, so a reused display does not gather icons.
         statEffectData->targetEffectIconObj = nullptr;
-        if (Scene* scene = icon->scene()) {
-            scene->Destroy(icon);
-        } else {
-            icon->SetActive(false);
-        }
+        Display().RemoveEffectIcon(icon);
     }
     std::erase_if(effects, [statEffectData](const auto& e) { return e.get() == statEffectData; });
 }

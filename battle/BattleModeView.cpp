@@ -45,6 +45,11 @@ BattleRandom& BattleRandomOf(const BaseCharacter* c) {
     return battle->random;
 }
 
+EffectLandings* EffectLandingsOf(const BaseCharacter* c) {
+    BattleModeView* battle = c && c->curBattleMode ? c->curBattleMode : BattleModeView::Inst();
+    return battle ? &battle->effectLandings : nullptr;
+}
+
 void BattleModeView::OnAwake() {
     for (BaseCharacter* c : playerList)
         Engine::Current().scene().Destroy(c->gameObject());
@@ -64,7 +69,6 @@ void BattleModeView::Start() {
         turnOnBlurDisableColor.a = 0.0f;
         turnOnBlurImage->color = turnOnBlurDisableColor;
     }
-    if (floatingTextTemplate) battle_links::CreatePool(floatingTextTemplate->name, floatingTextTemplate);
 }
 
 bool BattleModeView::AutoBattle() const {
@@ -78,6 +82,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     curBattleStateType = BattleStateType::BattleInit;
     random.Seed(seedForNextBattle ? *seedForNextBattle : ChooseBattleSeed());
     seedForNextBattle.reset();
+    effectLandings.Clear();
     recorder.Begin(*this, CurrentFrame());
     ShowBattleScreen(true);
     HideUseSkillInfo();
@@ -97,10 +102,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     RecordInput({.kind = "auto", .on = settings.autoBattle});
     RecordInput({.kind = "speed", .on = settings.speedx2});
 
-    for (HUDView* hud : hudViews) {
-        hud->gameObject()->SetActive(false);
-        hud->curOwner = nullptr;
-    }
+    display->ReleaseAllHUDViews();
     if (turnOnBehaviourView) turnOnBehaviourView->HideAllTargetingIcons();
 
     for (const auto& [slot, record] : battle_links::PlacedCharacters(curBattleModeType)) {
@@ -120,7 +122,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
 Routine BattleModeView::AllyShowRoutine() {
     const std::vector<BaseCharacter*> allies = playerList;
     for (BaseCharacter* ally : allies) {
-        ally->PlayFirstShowAni();
+        display->PlayFirstShowAni(*ally);
         co_await NextFrame{};
     }
 }
@@ -191,7 +193,7 @@ void BattleModeView::InitBattleWave() {
 Routine BattleModeView::WaveEntranceRoutine() {
     const std::vector<BaseCharacter*> enemies = enemyList;
     for (BaseCharacter* enemy : enemies) {
-        enemy->PlayFirstShowAni();
+        display->PlayFirstShowAni(*enemy);
         co_await NextFrame{};
     }
     RoutineHandle allies = StartCoroutine(PassiveRoutine(playerList));
@@ -211,9 +213,7 @@ Routine BattleModeView::PassiveRoutine(std::vector<BaseCharacter*> list) {
     });
     if (!any) co_return;
     co_await WaitForSeconds(0.2);
-    for (BaseCharacter* c : list)
-        c->PlayScaleShakeAni();
-    battle_links::PlayBuffSound(0.4f);
+    display->PassivesBegun(list);
     for (BaseCharacter* c : list) {
         for (const SkillData& skill : c->skills) {
             if (!unusedPassive(skill)) continue;
@@ -401,16 +401,6 @@ Vector3 BattleModeView::GetCharacterPosition(bool isAlly, int slotNum) const {
     return positions[slotNum]->transform().position();
 }
 
-HUDView* BattleModeView::GetHUDView(BaseCharacter* baseCharacter) {
-    for (HUDView* hud : hudViews) {
-        if (!hud->curOwner) {
-            hud->curOwner = baseCharacter;
-            return hud;
-        }
-    }
-    return nullptr;
-}
-
 int BattleModeView::GetAllyAliveCharacterCount() const {
     return static_cast<int>(std::count_if(characterList.begin(), characterList.end(),
                                           [](const BaseCharacter* c) { return c->isAlly && !c->isDie; }));
@@ -541,13 +531,10 @@ void BattleModeView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(speedx2Button);
     remap.Apply(hudBackRoot);
     remap.Apply(hudForwardRoot);
-    for (HUDView*& hud : hudViews)
-        remap.Apply(hud);
     for (GameObject*& p : playerPositions)
         remap.Apply(p);
     for (GameObject*& p : enemyPositions)
         remap.Apply(p);
-    remap.Apply(floatingTextTemplate);
     remap.Apply(allyCenterTrans);
     remap.Apply(enemyCenterTrans);
     remap.Apply(centerTrans);

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "battle/BaseCharacter.h"
+#include "battle/BattleDisplay.h"
 #include "battle/BattleRandom.h"
-#include "battle/HUDView.h"
+#include "battle/EffectLandings.h"
 #include "battle/replay/BattleRecorder.h"
 #include "foundation/Singletons.h"
 #include "platform/UiElements.h"
@@ -56,10 +57,8 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     Button* speedx2Button = nullptr;
     GameObject* hudBackRoot = nullptr;
     GameObject* hudForwardRoot = nullptr;
-    std::vector<HUDView*> hudViews;
     std::vector<GameObject*> playerPositions;
     std::vector<GameObject*> enemyPositions;
-    GameObject* floatingTextTemplate = nullptr;
     Color turnOnBlurEnableColor;
     Color turnOnBlurDisableColor;
     GameObject* allyCenterTrans = nullptr;
@@ -86,7 +85,12 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // The tools and replays name the seed; otherwise the engine's source
     // (the system's on the desktop) chooses it.
     BattleRandom random;
+    // How often each offered status effect took hold, from the first stage on.
+    EffectLandings effectLandings;
     std::optional<uint64_t> seedForNextBattle;
+    // Where the battle reports what happens; the one that shows nothing until a
+    // screen sets its own. The display outlives the battles it is set for.
+    BattleDisplay* display = &BattleDisplay::None();
     // The record of the battle being fought (see replay::BattleRecord).
     replay::BattleRecorder recorder;
     // Notes a player input in the record, at the current step.
@@ -109,7 +113,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     virtual void OnEndTurn();
 
     Vector3 GetCharacterPosition(bool isAlly, int slotNum) const;
-    HUDView* GetHUDView(BaseCharacter* baseCharacter);
     int GetAllyAliveCharacterCount() const;
     int GetEnemyAliveCharacterCount() const;
     void AddUsedItem();
@@ -163,5 +166,7 @@ bool SortTurnPriority(const BaseCharacter& a, const BaseCharacter& b, int turnPr
 // The randomness of the battle `c` fights in (the running battle's when `c`
 // has none yet).
 BattleRandom& BattleRandomOf(const BaseCharacter* c);
+// The effect tally of the battle `c` fights in; null outside any battle.
+EffectLandings* EffectLandingsOf(const BaseCharacter* c);
 
 }  // namespace ravenmark

@@ -72,14 +72,6 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     blurImage->raycastTarget = false;
     battle->turnOnBlurImage = blurImage;
     battle->hudForwardRoot = field->CreateChild("HudForwardRoot");
-    for (int i = 0; i < 12; ++i)
-        battle->hudViews.push_back(HUDView::Build(battle->hudBackRoot, "HUD" + std::to_string(i)));
-
-    GameObject* floating = field->CreateChild("FloatingText");
-    Text* floatingText = floating->AddComponent<Text>();
-    floatingText->fontSize = 30;
-    floating->SetActive(false);
-    battle->floatingTextTemplate = floating;
 
     GameObject* ui = canvas ? canvas->CreateChild("BattleUI") : field->CreateChild("BattleUI");
     RectLayout* uiLayout = ui->AddComponent<RectLayout>();

@@ -17,8 +17,11 @@
 #include "platform/desktop/DataHome.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopEngine.h"
+#include "platform/localservices/ConfirmedPurchases.h"
 #include "platform/localservices/LocalFolderGameServices.h"
+#include "platform/localservices/SimulatedRewardedAds.h"
 #include "player/GoogleServiceSystem.h"
+#include "screens/shop/ShopView.h"
 #endif
 
 using namespace ravenmark;
@@ -118,6 +121,10 @@ int RunDesktop(const GameOptions& options) {
             GoogleServiceSystem::SetServices(
                 std::make_unique<LocalFolderGameServices>(engine.dataHome() + "/cloud", engine.clock()));
         }
+        // No ad network or store on the desktop: a video is a countdown on screen and a purchase
+        // a question the player answers; screenshots and input scripts play them as well.
+        ShopView::SetServices(
+            {std::make_unique<SimulatedRewardedAds>(), std::make_unique<ConfirmedPurchases>()});
         InstallGameWiring();
         ReportStartup(engine, std::cout);
         MainSystem::showDebugText = options.debug;

@@ -23,14 +23,16 @@ void CharacterCombineList::RefreshCombineData() {
         AddCombineData(character);
 }
 
-void CharacterCombineList::AddCombineData(UserCharacterDatabase::UserCharacterData& userData) {
+bool CharacterCombineList::AddCombineData(UserCharacterDatabase::UserCharacterData& userData) {
     const GameData* gameData = CharacterDatabaseStaticJson::Inst().FindOfIdx(userData.idx);
-    if (gameData) characterCombineDatas.push_back({&userData, gameData});
+    if (!gameData) return false;
+    characterCombineDatas.push_back({&userData, gameData});
+    return true;
 }
 
-void CharacterCombineList::RemoveCombineData(const std::string& uid) {
+void CharacterCombineList::RemoveCombineData(const UserCharacterDatabase::UserCharacterData* userData) {
     std::erase_if(characterCombineDatas,
-                  [&](const CharacterCombineData& e) { return e.userData->uid == uid; });
+                  [&](const CharacterCombineData& e) { return e.userData == userData; });
 }
 
 const CharacterCombineData* CharacterCombineList::FindCharacterCombineData(const std::string& uid) const {

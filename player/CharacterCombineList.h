@@ -1,6 +1,7 @@
 #pragma once
-// The player's characters paired with their definitions, in the order the character lists show
-// them. The character screen owns the list; the stage screen's character pop-up reads it.
+// The player's characters paired with their definitions: the one list every character list of
+// the screens shows. The character screen builds it after loading and keeps it in step with the
+// roster (granted characters join it, dismantled and consumed ones leave it).
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ class CharacterCombineList {
 
     // One entry per roster character whose definition exists, in roster order.
     void RefreshCombineData();
-    void AddCombineData(UserCharacterDatabase::UserCharacterData& userData);
-    void RemoveCombineData(const std::string& uid);
+    // False, adding nothing, when the character table has no definition of its idx.
+    bool AddCombineData(UserCharacterDatabase::UserCharacterData& userData);
+    // By the record's identity: the roster may have freed it already (dismantled, consumed).
+    void RemoveCombineData(const UserCharacterDatabase::UserCharacterData* userData);
     const CharacterCombineData* FindCharacterCombineData(const std::string& uid) const;
 
     // The entries a filter button keeps (1 all, k >= 2 the element of value k - 2), sorted.

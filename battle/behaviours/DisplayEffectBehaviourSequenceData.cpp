@@ -72,7 +72,7 @@ void DisplayEffectBehaviourSequenceData::PlaySequence() {
     std::shared_ptr<BaseBehaviour> behaviour =
         ownerBehaviour ? ownerBehaviour->weak_from_this().lock() : nullptr;
     if (!behaviour || !behaviour->owner) return;
-    if (playAttackAni) behaviour->owner->PlayForwardMoveAni();
+    if (playAttackAni) behaviour->owner->Display().PlayForwardMoveAni(*behaviour->owner);
     if (playBehaviourSound && effectSound.empty() && SoundSystem::Inst()) {
         // Kept: the common sound stays this step's sound from now on.
         effectSound = SoundSystem::Inst()->behaviourSound;
@@ -243,7 +243,7 @@ bool DisplayEffectBehaviourSequenceData::HasTargetSpacing(const BaseBehaviour& b
 }
 
 void DisplayEffectBehaviourSequenceData::PlaySound(const std::string& clip, float volume) const {
-    if (SoundSystem* sound = SoundSystem::Inst()) sound->PlayNotDuplicateOneShot(clip, volume);
+    if (BaseCharacter* owner = Owner()) owner->Display().SoundPlayed(clip, volume);
 }
 
 void DisplayEffectBehaviourSequenceData::HideAfter(GameObject* visual, float seconds) const {

@@ -1,7 +1,7 @@
 #include "battle/behaviours/SoundEffectBehaviourSequenceData.h"
 
 #include "battle/BaseCharacter.h"
-#include "battle/BattleFeedback.h"
+#include "foundation/presentation/SoundSystem.h"
 
 namespace ravenmark {
 namespace {
@@ -13,13 +13,13 @@ void SoundEffectBehaviourSequenceData::PlaySequence() {
     if (!BeginPlay()) return;
     BaseCharacter* owner = Owner();
     if (!owner) return;
-    if (playAttackAni) owner->PlayForwardMoveAni();
+    if (playAttackAni) owner->Display().PlayForwardMoveAni(*owner);
     if (playBehaviourSound && effectSound.empty()) {
         // Kept for the later uses too.
         if (SoundSystem* sounds = SoundSystem::Inst()) effectSound = sounds->behaviourSound;
     }
-    owner->StartCoroutine(
-        WalkTargets([this](BaseCharacter*) { battle_feedback::PlayClip(effectSound, soundVolume); }));
+    owner->StartCoroutine(WalkTargets(
+        [this, owner](BaseCharacter*) { owner->Display().SoundPlayed(effectSound, soundVolume); }));
 }
 
 void SoundEffectBehaviourSequenceData::ReadFields(FieldReader& r) {

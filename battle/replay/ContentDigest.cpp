@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ravenmark::replay {
@@ -23,6 +25,24 @@ struct Fnv1a64 {
     void Add(const std::string& text) { Add(text.data(), text.size() + 1); }  // the end is hashed too
 };
 
+// Files that never change how a battle plays: texts and their translations, colours, the screens'
+// own settings, the summon lots, drawings, notes and the generated schemas. Leaving them out keeps
+// every record valid when a screen or a translation changes.
+bool DecidesBattles(const std::string& name) {
+    static constexpr const char* kPresentationOnly[] = {
+        "GameData/Ravenmark - localizationList.json",
+        "GameData/Ravenmark - lotDatas.json",
+        "GameData/Colors.json",
+    };
+    static constexpr const char* kPresentationFolders[] = {"GameData/Scenes/", "schemas/", "Sprites/"};
+    if (name.ends_with(".md")) return false;
+    for (const char* file : kPresentationOnly)
+        if (name == file) return false;
+    for (const char* folder : kPresentationFolders)
+        if (name.starts_with(folder)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string ContentDigest(const std::string& contentRoot) {
@@ -31,7 +51,9 @@ std::string ContentDigest(const std::string& contentRoot) {
     std::vector<std::string> files;
     for (fs::recursive_directory_iterator it(contentRoot, error), end; !error && it != end;
          it.increment(error)) {
-        if (it->is_regular_file()) files.push_back(fs::relative(it->path(), contentRoot).generic_string());
+        if (!it->is_regular_file()) continue;
+        std::string name = fs::relative(it->path(), contentRoot).generic_string();
+        if (DecidesBattles(name)) files.push_back(std::move(name));
     }
     if (error) throw std::runtime_error(contentRoot + ": cannot read the content folder: " + error.message());
     std::sort(files.begin(), files.end());

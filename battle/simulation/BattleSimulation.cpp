@@ -188,6 +188,7 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
     outcome.frames = engine.time().frameCount - firstFrame;
     outcome.gameSeconds = engine.time().time - start;
     outcome.turns = battle->usedTurnAll;
+    outcome.effectLandings = battle->effectLandings.entries();
     // A won stage is recorded; an adventure run counts as won when its first stage was.
     outcome.won = !outcome.timedOut &&
                   UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(setup.mode) >= setup.stage;

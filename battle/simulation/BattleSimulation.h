@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/EffectLandings.h"
 #include "battle/replay/BattleRecord.h"
 #include "foundation/Enums.h"
 
@@ -28,8 +29,9 @@ struct BattleOutcome {
     int endStage = 0;          // the stage fought last: the one lost, or the last one won
     double gameSeconds = 0.0;  // scaled time from the start to the result
     uint64_t frames = 0;
-    uint64_t stepsPlayed = 0;  // the frames played one by one; the rest were leapt over
-    bool timedOut = false;     // stopped at the frame cap without an end
+    uint64_t stepsPlayed = 0;                   // the frames played one by one; the rest were leapt over
+    bool timedOut = false;                      // stopped at the frame cap without an end
+    std::vector<EffectLanding> effectLandings;  // every status effect offered, and how often it held
 };
 
 // The four player databases of a first run, with automatic play on.

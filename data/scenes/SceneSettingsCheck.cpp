@@ -3,7 +3,9 @@
 #include <set>
 
 #include "data/json/RecordFolder.h"
+#include "data/scenes/BookViewSettings.h"
 #include "data/scenes/HomeViewSettings.h"
+#include "data/scenes/ShopViewSettings.h"
 #include "data/scenes/StageSelectSettings.h"
 
 namespace ravenmark {
@@ -41,6 +43,33 @@ void CheckStageSelect(const StageSelectSettings& s, const std::string& file, Con
         problems.push_back({file, "filterLabelKeys", "needs at least the filter 'all'"});
 }
 
+void CheckBook(const BookViewSettings& s, const std::string& file, ContentProblems& problems) {
+    if (s.categoryLabelKeys.size() != BookViewSettings::kCategoryCount)
+        problems.push_back({file, "categoryLabelKeys",
+                            "needs one key per category (characters, equipment, items, relics), has " +
+                                std::to_string(s.categoryLabelKeys.size())});
+    if (s.filterLabelKeys.empty() || s.filterLabelKeys.size() > BookViewSettings::kMaxFilterCount)
+        problems.push_back({file, "filterLabelKeys",
+                            "needs the filter 'all' and at most one filter per element (7 in all), has " +
+                                std::to_string(s.filterLabelKeys.size())});
+}
+
+// An id listed twice would show two entries of one product, one of them stale after a purchase.
+void CheckShop(const ShopViewSettings& shop, const std::string& file, ContentProblems& problems) {
+    if (shop.categories.empty()) problems.push_back({file, "categories", "needs at least one category"});
+    std::set<std::string> uids;
+    for (size_t c = 0; c < shop.categories.size(); ++c) {
+        const auto& entries = shop.categories[c].entries;
+        for (size_t e = 0; e < entries.size(); ++e) {
+            const std::string at = "categories[" + std::to_string(c) + "].entries[" + std::to_string(e) + "]";
+            if (!uids.insert(entries[e].uid).second)
+                problems.push_back({file, at + ".uid", "another entry offers '" + entries[e].uid + "'"});
+            if (entries[e].isVideo && entries[e].isOnePurchase)
+                problems.push_back({file, at + ".isOnePurchase", "a video entry is never bought"});
+        }
+    }
+}
+
 }  // namespace
 
 void CheckSceneSettings(const Resources& resources, ContentProblems& problems) {
@@ -49,6 +78,10 @@ void CheckSceneSettings(const Resources& resources, ContentProblems& problems) {
         CheckHome(*home, file, problems);
     if (auto stages = ReadSettings<StageSelectSettings>(resources, problems, file))
         CheckStageSelect(*stages, file, problems);
+    if (auto book = ReadSettings<BookViewSettings>(resources, problems, file))
+        CheckBook(*book, file, problems);
+    if (auto shop = ReadSettings<ShopViewSettings>(resources, problems, file))
+        CheckShop(*shop, file, problems);
 }
 
 }  // namespace ravenmark

@@ -8,6 +8,7 @@
 #include "battle/behaviours/BaseItem.h"
 #include "battle/behaviours/SkillLibrary.h"
 #include "player/GoogleServiceSystem.h"
+#include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/BattleResultView.h"
 
 namespace ravenmark {
@@ -36,6 +37,7 @@ void InstallBattleWiring() {
 BattleModeView* BuildBattleSystems(Engine& engine, GameObject* canvas) {
     engine.scene().CreateObject("EffectResources")->AddComponent<EffectResources>()->LoadFromContent();
     BattleModeView* battle = BuildBattleScene(engine.scene(), canvas);
+    BattleFieldDisplay::Build(*battle);
     // The battle's interface lies under every pop-up (the quit question, notices), just over
     // the backdrop; the result screen, made after, draws over it.
     if (GameObject* backdrop = canvas->Find("BackView"); backdrop && battle->rootUiView)

@@ -3,6 +3,7 @@
 #include "foundation/DataBaseRoot.h"
 #include "game/startup/MainSystem.h"
 #include "platform/Engine.h"
+#include "player/CollectionMissions.h"
 #include "player/DatabaseLinks.h"
 #include "player/GoogleServiceSystem.h"
 #include "player/UnreadableDataNotice.h"
@@ -49,6 +50,7 @@ void InstallPlayerDataWiring() {
     DataBaseRoot::userDataLoaders.push_back([] { UserCharacterDatabase::Load(); });
     DataBaseRoot::userDataLoaders.push_back([] { UserBattleModeDatabase::Load(); });
     DataBaseRoot::userDataLoaders.push_back([] { ClearBrokenDatabaseLinks(); });
+    DataBaseRoot::userDataLoaders.push_back([] { MarkRosterCharactersObtained(); });
     MainSystem::Steps().initializeLogin = [] {
         if (GoogleServiceSystem* services = GoogleServiceSystem::Inst()) services->InitializeLogin();
     };

@@ -1,5 +1,7 @@
 #include "game/startup/RosterWiring.h"
 
+#include "game/startup/HomeTabs.h"
+
 #include "screens/character/CharacterInfoView.h"
 #include "screens/character/RightCharacterPlacePopup.h"
 #include "screens/character/RightCharacterRemovePopup.h"
@@ -25,10 +27,9 @@ void AddAt(GameObject* canvas, const char* name, int index) {
 
 }  // namespace
 
-void BuildRosterScreens(GameObject* canvas) {
-    const int aboveFrame = IndexOf(canvas, "BackView", -1) + 1;
-    AddAt<CharacterInfoView>(canvas, "CharacterInfoView", aboveFrame);
-    AddAt<SummonView>(canvas, "SummonView", aboveFrame + 1);
+void BuildRosterScreens(GameObject* canvas, HomeView& home) {
+    AddHomeTab<SummonView>(home, "SummonView");
+    AddHomeTab<CharacterInfoView>(home, "CharacterInfoView");
     const int belowMessages = IndexOf(canvas, "SimpleTextPopupView", static_cast<int>(canvas->childCount()));
     AddAt<RightCharacterPlacePopup>(canvas, "RightCharacterPlacePopup", belowMessages);
     AddAt<RightCharacterRemovePopup>(canvas, "RightCharacterRemovePopup", belowMessages + 1);

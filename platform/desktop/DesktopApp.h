@@ -5,13 +5,13 @@
 // the pause path when the window loses focus or is minimised and the quit path when it closes,
 // is destroyed from outside, or the process is asked to stop (SIGTERM, SIGINT, SIGHUP).
 #include <SDL.h>
-#include "platform/ContentDirectory.h"
 
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ContentDirectory.h"
 #include "platform/Engine.h"
 #include "platform/StepAccumulator.h"
 #include "platform/desktop/FrameStats.h"

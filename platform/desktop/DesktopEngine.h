@@ -3,8 +3,8 @@
 // system's clock, randomness seeded by the operating system, and sound through SDL_mixer.
 // The front end (DesktopApp) drives it frame by frame.
 #include <string>
-#include "platform/ContentDirectory.h"
 
+#include "platform/ContentDirectory.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {

@@ -42,10 +42,9 @@ void SetTabLook(const LabeledButton& button, bool selected, bool enabledText) {
 }  // namespace
 
 void CharacterInfoView::BuildView(ViewBuilder& self) {
+    // A tab view: it fills the home screen's band between the bars.
     self.Stretch();
-    ViewBuilder root = self.Child("RootView").Anchor({0, 0}, {1, 1});
-    root.layout().offsetMin = {0, style::kBottomBarHeight};
-    root.layout().offsetMax = {0, -style::kTopBarHeight};
+    ViewBuilder root = self.Child("RootView").Stretch();
 
     // The list: filters over a grid of entries.
     for (int k = 1; k <= kFilterCount; ++k) {
@@ -155,35 +154,28 @@ void CharacterInfoView::RefreshCharacterView() {
         else
             curSelectCombineData.reset();
     }
-    if (!curSelectCombineData && !characterCombineDatas.empty())
-        RefreshCharacterInfo(characterCombineDatas.front());
+    const auto& entries = CharacterCombineList::Shared().characterCombineDatas;
+    if (!curSelectCombineData && !entries.empty()) RefreshCharacterInfo(entries.front());
     OnRightToggle(1);
 }
 
 void CharacterInfoView::RefreshCombineData() {
-    characterCombineDatas.clear();
-    for (auto& userData : UserCharacterDatabase::Inst().characters)
-        AddCombineData(userData);
+    CharacterCombineList::Shared().RefreshCombineData();
 }
 
 void CharacterInfoView::AddCombineData(UserCharacterDatabase::UserCharacterData& userData) {
-    const GameData* gameData = CharacterDatabaseStaticJson::Inst().FindOfIdx(userData.idx);
-    if (!gameData) {
+    if (!CharacterCombineList::Shared().AddCombineData(userData))
         Engine::Current().log().Write("CharacterInfoView: no character " + std::to_string(userData.idx));
-        return;
-    }
-    characterCombineDatas.push_back({&userData, gameData});
 }
 
 void CharacterInfoView::RemoveCombineData(const CharacterCombineData& entry) {
-    std::erase_if(characterCombineDatas,
-                  [&](const CharacterCombineData& listed) { return listed.userData == entry.userData; });
+    CharacterCombineList::Shared().RemoveCombineData(entry.userData);
 }
 
 std::optional<CharacterCombineData> CharacterInfoView::FindCharacterCombineData(
     const std::string& uid) const {
-    for (const CharacterCombineData& entry : characterCombineDatas)
-        if (entry.userData->uid == uid) return entry;
+    if (const CharacterCombineData* entry = CharacterCombineList::Shared().FindCharacterCombineData(uid))
+        return *entry;
     return std::nullopt;
 }
 
@@ -195,37 +187,8 @@ void CharacterInfoView::ButtonChangeCharacterListSortType(int num) {
     RefreshCharacterScrollView();
 }
 
-int CharacterInfoView::SortCharacterCombineList(const CharacterCombineData& a,
-                                                const CharacterCombineData& b) {
-    const UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
-    auto higherFirst = [](auto x, auto y) { return x == y ? 0 : (x > y ? -1 : 1); };
-    auto lowerFirst = [](auto x, auto y) { return x == y ? 0 : (x < y ? -1 : 1); };
-    const auto& ua = *a.userData;
-    const auto& ub = *b.userData;
-    const int steps[] = {
-        higherFirst(roster.IsPlacedCharacter(ua.uid), roster.IsPlacedCharacter(ub.uid)),
-        higherFirst(ua.level, ub.level),
-        higherFirst(ua.upgrade, ub.upgrade),
-        higherFirst(ua.transcendence, ub.transcendence),
-        higherFirst(ToInt(a.gameData->gradeType), ToInt(b.gameData->gradeType)),
-        lowerFirst(ToInt(a.gameData->elementType), ToInt(b.gameData->elementType)),
-        lowerFirst(ToInt(a.gameData->battlePositionType), ToInt(b.gameData->battlePositionType)),
-        higherFirst(ua.exp, ub.exp),
-        higherFirst(ua.idx, ub.idx),
-        lowerFirst(ua.uid, ub.uid),
-    };
-    for (int step : steps)
-        if (step != 0) return step;
-    return 0;
-}
-
 void CharacterInfoView::RefreshCharacterScrollView() {
-    characterSortCombineDatas.clear();
-    for (const CharacterCombineData& entry : characterCombineDatas)
-        if (curSelectSortNum <= 1 || ToInt(entry.gameData->elementType) == curSelectSortNum - 2)
-            characterSortCombineDatas.push_back(entry);
-    std::stable_sort(characterSortCombineDatas.begin(), characterSortCombineDatas.end(),
-                     [](const auto& a, const auto& b) { return SortCharacterCombineList(a, b) < 0; });
+    characterSortCombineDatas = CharacterCombineList::Shared().Filtered(curSelectSortNum);
     if (curSelectCombineData && (curSelectRightToggleNum == 2 || curSelectRightToggleNum == 3)) {
         const auto& target = *curSelectCombineData->userData;
         std::erase_if(characterSortCombineDatas, [&](const CharacterCombineData& entry) {
@@ -379,8 +342,8 @@ void CharacterInfoView::RemoveSelectedCharacter() {
     const long count = static_cast<long>(characterSortCombineDatas.size());
     if (count > 0)
         RefreshCharacterInfo(characterSortCombineDatas[std::clamp(position, 0L, count - 1)]);
-    else if (!characterCombineDatas.empty())
-        RefreshCharacterInfo(characterCombineDatas.front());
+    else if (const auto& entries = CharacterCombineList::Shared().characterCombineDatas; !entries.empty())
+        RefreshCharacterInfo(entries.front());
     characterList->Refresh();
 }
 

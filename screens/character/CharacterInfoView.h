@@ -2,7 +2,9 @@
 // The character tab: the roster list with its element filters on the left; the
 // selected character's figure, skills and equipment slots in the centre; on the
 // right four tabs: information, upgrade, transcendence and the equipment list.
-// It also keeps the character entries other screens list (characterCombineDatas).
+// It keeps the player's character entries that every screen lists (CharacterCombineList) in
+// step with the roster: built after loading, joined by every granted character, left by every
+// dismantled or consumed one.
 #include <array>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "data/tables/StatMap.h"
 #include "foundation/ILateStart.h"
+#include "player/CharacterCombineList.h"
 #include "player/CharacterPlayerStats.h"
 #include "ui/ToggleViewBase.h"
 #include "ui/widgets/Buttons.h"
@@ -29,7 +32,6 @@ class CharacterInfoView final : public ComponentOf<CharacterInfoView, ToggleView
     static constexpr int kEquipmentSlotCount = 3;
     static constexpr int kRightTabCount = 4;
 
-    std::vector<CharacterCombineData> characterCombineDatas;
     std::vector<CharacterCombineData> characterSortCombineDatas;
     int curSelectSortNum = 1;
     std::optional<CharacterCombineData> curSelectCombineData;
@@ -90,7 +92,6 @@ class CharacterInfoView final : public ComponentOf<CharacterInfoView, ToggleView
     std::optional<CharacterCombineData> FindCharacterCombineData(const std::string& uid) const;
     void ButtonChangeCharacterListSortType(int num);
     void RefreshCharacterScrollView();
-    static int SortCharacterCombineList(const CharacterCombineData& a, const CharacterCombineData& b);
     void RefreshCharacterInfo(const CharacterCombineData& entry);
     void RefreshCenterIcon();
     void RefreshSkills();

@@ -32,7 +32,11 @@ void BattleSelectView::BuildView(ViewBuilder& self) {
         card.object->AddComponent<Button>()->AddListener([this, i] { ButtonSelectBattleMode(i + 1); });
         ViewBuilder blind = ViewBuilder(card.object).Child("Blind").Stretch();
         blind.AddImage(style::kPanelSprite, style::kBlindColor)->raycastTarget = false;
-        blind.Child("LockMark").Size(90, 90).At(kWidth / 2 - 70, kHeight / 2 - 70).AddImage(style::kLockMark);
+        // In the bottom corner: the title and the unlock text run across the card's top.
+        blind.Child("LockMark")
+            .Size(90, 90)
+            .At(kWidth / 2 - 70, -kHeight / 2 + 70)
+            .AddImage(style::kLockMark);
         modeButtons[i] = {card.object, card.body, blind.object()};
     }
 }

@@ -35,10 +35,9 @@ std::string Grouped(int64_t value) {
 }  // namespace
 
 void SummonView::BuildView(ViewBuilder& self) {
+    // A tab view: it fills the home screen's band between the bars.
     self.Stretch();
-    ViewBuilder root = self.Child("RootView").Anchor({0, 0}, {1, 1});
-    root.layout().offsetMin = {0, style::kBottomBarHeight};
-    root.layout().offsetMax = {0, -style::kTopBarHeight};
+    ViewBuilder root = self.Child("RootView").Stretch();
     storedCountText =
         root.Child("StoredCountText").Size(900, 50).At(300, 390).AddText("", 30, TextAnchor::MiddleRight);
     storedCountText->color = style::kBodyColor;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "platform/ContentDirectory.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "data/content/ContentCheck.h"
+#include "platform/ContentDirectory.h"
 
 namespace ravenmark {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include "platform/ContentDirectory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "data/content/ContentCheck.h"
+#include "platform/ContentDirectory.h"
 
 namespace ravenmark {
 namespace {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TestFolders.h"
+
 namespace ravenmark {
 
 inline std::string ReadTextFile(const std::string& path) {
@@ -19,7 +21,7 @@ inline std::string ReadTextFile(const std::string& path) {
 }
 
 inline std::string Golden(const std::string& name) {
-    return ReadTextFile(std::string(RAVENMARK_TEST_DATA_DIR) + "/nrbf/" + name + ".b64");
+    return ReadTextFile(test::TestDataFolder() + "/nrbf/" + name + ".b64");
 }
 
 // The compiled reference tool, built once per test run; none when mono or its compiler is missing.
@@ -28,8 +30,7 @@ inline std::optional<std::string> ReferenceTool() {
         if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0)
             return std::nullopt;
         const std::string dir = "/tmp/ravenmark-nrbf-golden-" + std::to_string(::getpid());
-        const std::string build =
-            "sh " + std::string(RAVENMARK_TEST_DATA_DIR) + "/../../tools/nrbf-golden/build.sh " + dir;
+        const std::string build = "sh " + test::TestDataFolder() + "/../../tools/nrbf-golden/build.sh " + dir;
         if (std::system(build.c_str()) != 0) return std::nullopt;
         return dir + "/Ravenmark.exe";
     }();

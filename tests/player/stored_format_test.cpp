@@ -164,9 +164,7 @@ std::pair<Roster, Inventory> WornRosterAndInventory() {
 // other, and the other runtime reads them (OtherRuntimeTest).
 TEST_F(StoredFormatTest, OurWriterWritesTheBytesItAlwaysHas) {
     const auto same = [](const std::string& name, const std::string& ours) {
-        EXPECT_EQ(ours + "\n",
-                  ReadTextFile(std::string(RAVENMARK_TEST_DATA_DIR) + "/nrbf/ours/" + name + ".b64"))
-            << name;
+        EXPECT_EQ(ours + "\n", ReadTextFile(test::TestDataFolder() + "/nrbf/ours/" + name + ".b64")) << name;
     };
     same("UserInfoDatabase-populated", DatabaseCodec<Info>::Encode(PopulatedInfo()));
     same("UserCharacterDatabase-populated", DatabaseCodec<Roster>::Encode(PopulatedRoster()));

@@ -35,7 +35,7 @@ TEST_F(CharacterScreenTest, ACharacterGrantedByAStageDropJoinsTheList) {
     drop.idx = 3;
     GrantDropLoot(drop);
     view->RefreshCharacterScrollView();
-    EXPECT_EQ(view->characterCombineDatas.size(), 4u);
+    EXPECT_EQ(CharacterCombineList::Shared().characterCombineDatas.size(), 4u);
     EXPECT_NE(EntryOf(roster().characters.back().uid), 0);
 }
 
@@ -53,7 +53,7 @@ TEST_F(CharacterScreenTest, DismantlingTheOnlyCharacterOfAFilterSelectsTheRoster
     EXPECT_EQ(roster().FindCharacterData(dark), nullptr);
     EXPECT_TRUE(view->characterSortCombineDatas.empty());
     ASSERT_TRUE(view->curSelectCombineData.has_value());
-    EXPECT_EQ(Selected(), view->characterCombineDatas.front().userData->uid);
+    EXPECT_EQ(Selected(), CharacterCombineList::Shared().characterCombineDatas.front().userData->uid);
 }
 
 TEST_F(CharacterScreenTest, DismantlingTheLastListedSelectsTheOneBeforeIt) {

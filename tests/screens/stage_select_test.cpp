@@ -65,7 +65,7 @@ TEST_F(StageSelectTest, HomeOpensOnTheBattleTabWithTheFirstRunCurrencies) {
     // Only the tabs whose views exist show; the highlight sits behind tab 1.
     EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab1"));
     EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab3"));
-    EXPECT_FALSE(Shown("HomeView/RootView/BottomBar/Tab7"));
+    EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab7"));
     const auto* tab = At("HomeView/RootView/BottomBar/Tab1")->GetComponent<RectLayout>();
     const auto* glow = home->buttonEffect->GetComponent<RectLayout>();
     EXPECT_FLOAT_EQ(glow->offsetMin.x + glow->offsetMax.x, tab->offsetMin.x + tab->offsetMax.x);

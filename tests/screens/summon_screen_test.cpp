@@ -15,7 +15,7 @@ TEST_F(SummonScreenTest, ARareLotWithCoinsAddsTheCharacterEverywhereAndShowsIt) 
     summon->ButtonBuyRareCharacterLotByStone(1);
     EXPECT_EQ(TakeMessage(), "");
     EXPECT_EQ(roster().characters.size(), 4u);
-    EXPECT_EQ(view->characterCombineDatas.size(), 4u);
+    EXPECT_EQ(CharacterCombineList::Shared().characterCombineDatas.size(), 4u);
     EXPECT_EQ(summon->storedCountText->text, "(보유 캐릭터 개수 : 4/300)");
     EXPECT_EQ(moneyRefreshes, 1);
     LotResultPopup& result = *LotResultPopup::Inst();

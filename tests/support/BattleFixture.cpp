@@ -7,6 +7,8 @@
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
+#include "screens/battle/BattleFieldDisplay.h"
+#include "screens/battle/FloatingTexts.h"
 
 namespace ravenmark::testing {
 
@@ -17,6 +19,7 @@ BattleFixture::BattleFixture() {
     services->AddComponent<SoundSystem>();
     services->AddComponent<EffectResources>();
     battle = BuildBattleScene(engine.scene());
+    display = BattleFieldDisplay::Build(*battle);
     auto scripted = std::make_unique<ScriptedRandom>(7);
     rolls = scripted.get();
     battle->random.ReplaceRules(std::move(scripted));
@@ -45,8 +48,7 @@ BaseCharacter* BattleFixture::Add(bool ally, int slot,
     }
     for (auto [type, value] : stats)
         c->SetBasePointOf(type, value);
-    c->hudView = battle->GetHUDView(c);
-    if (c->hudView) c->hudView->gameObject()->SetActive(true);
+    battle->display->ClaimHUDView(*c);
     (ally ? battle->playerList : battle->enemyList).push_back(c);
     battle->characterList.push_back(c);
     return c;
@@ -90,16 +92,7 @@ void BattleFixture::TurnEnd(BaseCharacter* c) {
 }
 
 std::vector<std::string> BattleFixture::Texts() const {
-    std::vector<std::string> shown;
-    GameObject* source = battle->floatingTextTemplate;
-    ObjectPool* pool = ObjectPool::Inst();
-    const std::string poolName = source ? source->name.substr(0, source->name.find(' ')) : "";
-    if (!pool || !pool->ContainsKey(poolName)) return shown;
-    for (GameObject* object : pool->list.at(poolName)) {
-        if (!object->activeSelf()) continue;
-        if (Text* text = object->GetComponentInChildren<Text>(true)) shown.push_back(text->text);
-    }
-    return shown;
+    return display->floatingTexts->Shown();
 }
 
 bool BattleFixture::Shows(const std::string& text) const {

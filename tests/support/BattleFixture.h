@@ -13,11 +13,16 @@
 #include "data/tables/GameData.h"
 #include "platform/headless/HeadlessEngine.h"
 
+namespace ravenmark {
+class BattleFieldDisplay;
+}
+
 namespace ravenmark::testing {
 
 struct BattleFixture {
     HeadlessEngine engine;
     BattleModeView* battle = nullptr;
+    BattleFieldDisplay* display = nullptr;  // the game's display of the field
     ScriptedRandom* rolls = nullptr;
     std::vector<std::unique_ptr<GameData>> records;
 

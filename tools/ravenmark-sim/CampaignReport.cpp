@@ -25,6 +25,33 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
+// Blocks of kBlockStages stages, the last one possibly shorter.
+void SummariseBlocks(const std::vector<CampaignRun>& runs, CampaignSummary& summary) {
+    const int stages = static_cast<int>(runs[0].stages.size());
+    for (int first = 1; first <= stages; first += kBlockStages) {
+        CampaignBlockSummary block;
+        block.first = first;
+        block.last = std::min(stages, first + kBlockStages - 1);
+        std::vector<double> battles;
+        for (const CampaignRun& run : runs) {
+            const int end = run.stages[block.last - 1].clearedAtBattle;
+            if (end == 0) continue;
+            const int start = first == 1 ? 0 : run.stages[first - 2].clearedAtBattle;
+            battles.push_back(end - start);
+        }
+        block.runsCleared = static_cast<int>(battles.size());
+        block.battlesMedian = Median(battles);
+        if (!summary.blocks.empty() && summary.blocks.back().battlesMedian > 0 && block.battlesMedian > 0) {
+            const double ratio = block.battlesMedian / summary.blocks.back().battlesMedian;
+            if (ratio > summary.worstBlockStepRatio) {
+                summary.worstBlockStepRatio = ratio;
+                summary.worstBlockStepFirst = block.first;
+            }
+        }
+        summary.blocks.push_back(block);
+    }
+}
+
 }  // namespace
 
 CampaignSummary Summarise(const std::vector<CampaignRun>& runs) {
@@ -72,6 +99,7 @@ CampaignSummary Summarise(const std::vector<CampaignRun>& runs) {
         }
         summary.stages.push_back(stage);
     }
+    SummariseBlocks(runs, summary);
 
     for (const ModeThreshold& threshold : ModeThresholds()) {
         ModeOpeningSummary opening;
@@ -113,6 +141,12 @@ void WriteCampaignText(std::ostream& out, const CampaignSummary& summary) {
     if (summary.finishedRuns) out << " in " << Format("%.0f", summary.battlesMedian) << " battles (median)";
     out << "; the largest step: stage " << summary.worstStepStage << " needs "
         << Format("%.2f", summary.worstStepRatio) << "x the battles of the stage before\n";
+    out << "battles per " << kBlockStages << " stages (median):";
+    for (const CampaignBlockSummary& b : summary.blocks)
+        out << " " << b.first << "-" << b.last << ": " << Format("%.0f", b.battlesMedian);
+    out << "; the largest step: stages " << summary.worstBlockStepFirst << "-"
+        << summary.worstBlockStepFirst + kBlockStages - 1 << " need "
+        << Format("%.2f", summary.worstBlockStepRatio) << "x the battles of the block before\n";
 }
 
 void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64_t seed) {
@@ -131,6 +165,14 @@ void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64
                                   {"deck_power_median", s.deckPowerMedian},
                                   {"cleared_after_median", s.clearedAtMedian},
                                   {"runs_cleared", s.runsCleared}});
+    json["blocks"] = nlohmann::json::array();
+    for (const CampaignBlockSummary& b : summary.blocks)
+        json["blocks"].push_back({{"first_stage", b.first},
+                                  {"last_stage", b.last},
+                                  {"battles_median", b.battlesMedian},
+                                  {"runs_cleared", b.runsCleared}});
+    json["worst_block_step_ratio"] = summary.worstBlockStepRatio;
+    json["worst_block_step_first_stage"] = summary.worstBlockStepFirst;
     json["mode_openings"] = nlohmann::json::array();
     for (const ModeOpeningSummary& o : summary.openings)
         json["mode_openings"].push_back(
@@ -179,6 +221,20 @@ void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64
 
     out << "<h2>Battles per stage (median)</h2>\n"
         << SvgChart("stage", "battles").Bars(stageNumbers, battles, "#4a7bd0").Svg();
+    std::vector<double> blockEnds, blockBattles;
+    for (const CampaignBlockSummary& b : summary.blocks) {
+        blockEnds.push_back(b.last);
+        blockBattles.push_back(b.battlesMedian);
+    }
+    out << "<h2>Battles per " << kBlockStages
+        << " stages (median)</h2>\n<p>A battle that wins a stage goes "
+           "on into the next, so a strong deck clears several stages in one battle and each of them counts "
+           "one; the stage that stops it counts every battle until it falls. Over blocks of "
+        << kBlockStages << " stages the count is what the stretch costs: the largest step is stages "
+        << summary.worstBlockStepFirst << "&ndash;" << summary.worstBlockStepFirst + kBlockStages - 1
+        << " with " << Format("%.2f", summary.worstBlockStepRatio)
+        << "&times; the battles of the block before.</p>\n"
+        << SvgChart("last stage of the block", "battles").Bars(blockEnds, blockBattles, "#6c5ce7").Svg();
     out << "<h2>Win rate at the first try (share of players)</h2>\n"
         << SvgChart("stage", "% won")
                .Range(0, 100)

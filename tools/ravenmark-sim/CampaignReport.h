@@ -17,6 +17,16 @@ struct CampaignStageSummary {
     int runsCleared = 0;
 };
 
+// Stages first … last taken together. One battle often clears several stages,
+// and each of those counts one battle, so a single stage's count reads 1
+// before every stage that stops the deck; over a block of stages the battles
+// add up to what the stretch really costs.
+struct CampaignBlockSummary {
+    int first = 0, last = 0;
+    double battlesMedian = 0;  // from clearing the stage before `first` to clearing `last`
+    int runsCleared = 0;
+};
+
 struct ModeOpeningSummary {
     BattleModeType mode = BattleModeType::None;
     int runs = 0;  // runs that opened the mode
@@ -30,9 +40,14 @@ struct CampaignSummary {
     double worstStepRatio = 0;  // the largest battles(s) / battles(s - 1) of the medians
     int worstStepStage = 0;
     std::vector<CampaignStageSummary> stages;
+    std::vector<CampaignBlockSummary> blocks;  // kBlockStages stages each
+    double worstBlockStepRatio = 0;            // the largest battles(b) / battles(b - 1) of the medians
+    int worstBlockStepFirst = 0;               // the first stage of that block
     std::vector<ModeOpeningSummary> openings;
     std::vector<CampaignSample> medianRunSamples;  // the run whose length is the median
 };
+
+constexpr int kBlockStages = 5;
 
 CampaignSummary Summarise(const std::vector<CampaignRun>& runs);
 

@@ -12,8 +12,9 @@
 namespace ravenmark::sim {
 namespace {
 
-// One battle's outcome as a worker sends it; an error is sent as index
-// kErrorIndex followed by the message's length and bytes.
+// One battle's outcome as a worker sends it, followed by its effect tally
+// (WriteLandings); an error is sent as index kErrorIndex followed by the
+// message's length and bytes.
 struct Message {
     uint64_t index = 0;
     uint64_t frames = 0;
@@ -46,13 +47,46 @@ bool ReadAll(int fd, void* data, size_t size) {
     return true;
 }
 
+struct LandingHeader {
+    int32_t offered = 0, landed = 0;
+    uint32_t nameLength = 0;
+    uint8_t buff = 0;
+};
+
+bool WriteLandings(int fd, const std::vector<EffectLanding>& landings) {
+    const uint32_t count = static_cast<uint32_t>(landings.size());
+    if (!WriteAll(fd, &count, sizeof count)) return false;
+    for (const EffectLanding& e : landings) {
+        const LandingHeader h{e.offered, e.landed, static_cast<uint32_t>(e.name.size()),
+                              e.buff ? uint8_t{1} : uint8_t{0}};
+        if (!WriteAll(fd, &h, sizeof h) || !WriteAll(fd, e.name.data(), e.name.size())) return false;
+    }
+    return true;
+}
+
+bool ReadLandings(int fd, std::vector<EffectLanding>& landings) {
+    uint32_t count = 0;
+    if (!ReadAll(fd, &count, sizeof count) || count > (1u << 16)) return false;
+    landings.resize(count);
+    for (EffectLanding& e : landings) {
+        LandingHeader h;
+        if (!ReadAll(fd, &h, sizeof h) || h.nameLength > (1u << 12)) return false;
+        e.name.assign(h.nameLength, '\0');
+        if (!ReadAll(fd, e.name.data(), h.nameLength)) return false;
+        e.offered = h.offered;
+        e.landed = h.landed;
+        e.buff = h.buff != 0;
+    }
+    return true;
+}
+
 [[noreturn]] void Work(int fd, size_t first, size_t count, size_t stride,
                        const std::function<simulation::BattleOutcome(size_t)>& play) {
     try {
         for (size_t i = first; i < count; i += stride) {
             const simulation::BattleOutcome o = play(i);
             const Message m{i, o.frames, o.gameSeconds, o.turns, o.enemyTurns, o.won, o.timedOut};
-            if (!WriteAll(fd, &m, sizeof m)) _exit(3);
+            if (!WriteAll(fd, &m, sizeof m) || !WriteLandings(fd, o.effectLandings)) _exit(3);
         }
     } catch (const std::exception& error) {
         const Message m{kErrorIndex};
@@ -108,6 +142,7 @@ std::vector<simulation::BattleOutcome> RunInParallel(
             }
             if (m.index >= count) break;
             simulation::BattleOutcome& o = outcomes[m.index];
+            if (!ReadLandings(fd, o.effectLandings)) break;
             o.won = m.won != 0;
             o.turns = m.turns;
             o.enemyTurns = m.enemyTurns;

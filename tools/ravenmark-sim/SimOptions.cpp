@@ -64,7 +64,9 @@ std::vector<DeckEntry> Deck(const std::string& text) {
 const char* SimUsage() {
     return "usage: ravenmark-sim [options]\n"
            "Plays battles automatically, headless and in virtual time, and prints per stage the win rate,\n"
-           "the allied turns and the battle time in game seconds, and the simulator's throughput.\n"
+           "the allied turns and the battle time in game seconds, how often each status effect that was\n"
+           "offered took hold (buffs and heals by their caster, skill and name; debuffs the same), and the\n"
+           "simulator's throughput.\n"
            "  --mode NAME          battle mode: Adventure (default), MiddleEarth, Boss, Dungeon,\n"
            "                       SpiritEarth, Devildom\n"
            "  --stage N | N-M      stage number or range (default 1)\n"

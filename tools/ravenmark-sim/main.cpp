@@ -10,12 +10,12 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
-#include "platform/ContentDirectory.h"
 
 #include <nlohmann/json.hpp>
 
 #include "battle/replay/ContentDigest.h"
 #include "battle/simulation/BattleSimulation.h"
+#include "platform/ContentDirectory.h"
 #include "tools/ravenmark-sim/CampaignCommand.h"
 #include "tools/ravenmark-sim/CampaignPolicy.h"
 #include "tools/ravenmark-sim/DeckCheck.h"
@@ -161,6 +161,13 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
+    EffectLandings landings;
+    for (const simulation::BattleOutcome& outcome : outcomes)
+        landings.Add(outcome.effectLandings);
+    std::vector<EffectLanding> effects = landings.entries();
+    std::stable_sort(effects.begin(), effects.end(),
+                     [](const EffectLanding& a, const EffectLanding& b) { return a.offered > b.offered; });
+
     std::vector<StageSummary> summaries;
     uint64_t frames = 0;
     double gameSeconds = 0;
@@ -204,6 +211,14 @@ int main(int argc, char** argv) {
                                      {"enemy_turns_mean", s.enemyTurnsMean},
                                      {"game_seconds_mean", s.secondsMean}});
         }
+        out["effects"] = nlohmann::json::array();
+        for (const EffectLanding& e : effects)
+            out["effects"].push_back(
+                {{"name", e.name},
+                 {"kind", e.buff ? "buff" : "debuff"},
+                 {"offered", e.offered},
+                 {"landed", e.landed},
+                 {"land_rate", e.offered ? static_cast<double>(e.landed) / e.offered : 0.0}});
         out["seed"] = options.seed;
         // Everything that depends on the machine sits here; the rest is the same for the same seed.
         out["timing"] = {{"wall_seconds", wall},
@@ -221,6 +236,9 @@ int main(int argc, char** argv) {
             sim::ModeName(options.mode), s.stage, s.wins, s.runs, 100.0 * s.wins / std::max(s.runs, 1),
             s.turnsMean, s.turnsSpread, s.turnsP90, s.secondsMean, s.secondsSpread);
     }
+    for (const EffectLanding& e : effects)
+        std::printf("%s %s: landed %d/%d (%.1f%%)\n", e.buff ? "buff" : "debuff", e.name.c_str(), e.landed,
+                    e.offered, 100.0 * e.landed / std::max(e.offered, 1));
     std::printf("seed %llu: %.1f battles/s, %.0f frames/s, %.0fx real time (%d job%s)\n",
                 static_cast<unsigned long long>(options.seed), battlesPerSecond, framesPerSecond,
                 realTimeFactor, options.jobs, options.jobs == 1 ? "" : "s");

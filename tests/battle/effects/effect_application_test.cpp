@@ -2,7 +2,7 @@
 
 #include "battle/EffectResources.h"
 #include "battle/effects/BuffResurrectionEffectData.h"
-#include "battle/effects/EffectIcon.h"
+#include "screens/battle/EffectIcon.h"
 #include "tests/support/BattleFixture.h"
 
 namespace ravenmark {
@@ -71,6 +71,36 @@ TEST(EffectApplicationTest, ABuffFailsItsAccuracyRollAboveTheOwnersEffectAccurac
         EXPECT_EQ(target->effects.size(), c.holds ? 1u : 0u) << c.name;
         EXPECT_EQ(f.Shows("Miss"), !c.holds) << c.name;
     }
+}
+
+TEST(EffectApplicationTest, TheBattleTalliesEachOfferedEffectAndWhetherItHeld) {
+    BattleFixture f;
+    BaseCharacter* owner = f.Add(true, 1, {{StatType::effectAccuracy, 70}});
+    BaseCharacter* target = f.Add(true, 0);
+    BaseCharacter* fallen = f.Add(true, 2);
+    fallen->isDie = true;
+    const auto heal = [] {
+        auto e = std::make_shared<BaseEffectData>();
+        e->ignoreEffectChance = true;
+        e->displayName = "Heal";
+        return e;
+    };
+    f.Roll({10.0f, 90.0f, 10.0f, 50.0f});
+    for (BaseCharacter* to : {target, target, fallen, target})
+        BattleFixture::Offer(heal(), to, owner);
+    auto debuff = Debuff(0);
+    BattleFixture::Offer(debuff, target, owner);
+    const auto& entries = f.battle->effectLandings.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    // The fallen are not offered a heal at all; one of the three rolls missed.
+    EXPECT_EQ(entries[0].offered, 3);
+    EXPECT_EQ(entries[0].landed, 2);
+    EXPECT_TRUE(entries[0].buff);
+    EXPECT_FALSE(entries[1].buff);
+    EXPECT_EQ(entries[1].landed, 0);
+    EXPECT_EQ(entries[0].name, EffectLandingName(*target->effects.front()));
+    EXPECT_NE(entries[0].name.find("ally"), std::string::npos);
+    EXPECT_NE(entries[0].name.find("Heal"), std::string::npos);
 }
 
 TEST(EffectApplicationTest, AFallenCombatantAcceptsOnlyAResurrection) {

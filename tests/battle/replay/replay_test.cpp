@@ -8,6 +8,7 @@
 #include "battle/replay/BattleRecord.h"
 #include "battle/simulation/BattleSimulation.h"
 #include "platform/StepAccumulator.h"
+#include "support/TestFolders.h"
 
 namespace ravenmark {
 namespace {
@@ -23,7 +24,7 @@ std::string Read(const std::filesystem::path& path) {
 
 std::vector<std::filesystem::path> Corpus() {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(RAVENMARK_REPLAY_DIR))
+    for (const auto& entry : std::filesystem::directory_iterator(test::ReplayFolder()))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;

@@ -1,6 +1,6 @@
-#include "battle/HUDView.h"
+#include "screens/battle/HUDView.h"
 
-#include "battle/effects/EffectIcon.h"
+#include "screens/battle/EffectIcon.h"
 
 namespace ravenmark {
 namespace {

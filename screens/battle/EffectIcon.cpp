@@ -1,7 +1,7 @@
-#include "battle/effects/EffectIcon.h"
+#include "screens/battle/EffectIcon.h"
 
-#include "battle/HUDView.h"
 #include "platform/Scene.h"
+#include "screens/battle/HUDView.h"
 
 namespace ravenmark {
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/BattleFeedback.h"
+#include "screens/battle/BattleFeedback.h"
 
 #include <cmath>
 #include <string>

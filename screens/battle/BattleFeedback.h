@@ -1,7 +1,9 @@
 #pragma once
-// The battle's reach into the presentation services: palette colours by their
-// field and sounds by their operation. Each one is a no-op (or white) when its
-// service is absent, as in a bare test field.
+// The battle display's reach into the presentation services: palette colours
+// by their field and sounds by their operation. Each one is a no-op (or white)
+// when its service is absent, as in a bare test field.
+#include <string>
+
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/SoundSystem.h"
 

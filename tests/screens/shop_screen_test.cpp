@@ -1,0 +1,174 @@
+// The shop tab in the whole game scene, on scripted services: its entries from the scene
+// settings, a free video played through, and purchases the store approves, cancels or fails.
+#include <gtest/gtest.h>
+
+#include "battle/BattleModeView.h"
+#include "data/scenes/SceneSettings.h"
+#include "data/tables/ValueDatabaseStaticJson.h"
+#include "foundation/presentation/ColorSystem.h"
+#include "platform/headless/ScriptedPurchases.h"
+#include "platform/headless/ScriptedRewardedAds.h"
+#include "player/FreeVideoRewards.h"
+#include "player/ShopProducts.h"
+#include "screens/battle/BattleResultView.h"
+#include "screens/home/HomeView.h"
+#include "screens/shop/ShopContentItemChild.h"
+#include "screens/shop/ShopView.h"
+#include "tests/screens/GameSceneFixture.h"
+#include "ui/ToggleButtonSystem.h"
+#include "ui/popups/SimpleMoneyRewardPopupView.h"
+
+namespace ravenmark {
+namespace {
+
+struct ShopScreenTest : GameSceneFixture {
+    ScriptedRewardedAds* ads = nullptr;
+    ScriptedPurchases* store = nullptr;
+
+    // The services go in before the scene is built.
+    ShopScreenTest() {
+        auto scriptedAds = std::make_unique<ScriptedRewardedAds>();
+        auto scriptedStore = std::make_unique<ScriptedPurchases>();
+        ads = scriptedAds.get();
+        store = scriptedStore.get();
+        ShopView::SetServices({std::move(scriptedAds), std::move(scriptedStore)});
+    }
+
+    ShopView& shop() { return *ShopView::Inst(); }
+    void OpenShopTab() { ToggleButtonSystem::Inst()->ActiveToggleViewByNameNumber("HomeBottomButtons", 7); }
+    ShopContentItemChild* Entry(const std::string& uid) {
+        for (auto& entries : shop().categoryEntries)
+            for (ShopContentItemChild* entry : entries)
+                if (entry->uid == uid) return entry;
+        ADD_FAILURE() << "no entry " << uid;
+        return nullptr;
+    }
+    int64_t coins() { return info().GetMoneyPoint(MoneyType::Coin); }
+    int64_t RowOneCoin() { return ValueDatabaseStaticJson::Inst().valueDatas.front().adventureCoin; }
+};
+
+TEST_F(ShopScreenTest, TheTabListsEveryEntryOfTheSettingsInItsCategory) {
+    OpenShopTab();
+    ASSERT_TRUE(shop().IsActive());
+    const auto settings = LoadSceneSettings<ShopViewSettings>(engine.resources());
+    ASSERT_EQ(shop().categoryViews.size(), settings.categories.size());
+    for (size_t c = 0; c < settings.categories.size(); ++c) {
+        shop().ButtonCategorySelect(static_cast<int>(c) + 1);
+        for (size_t other = 0; other < settings.categories.size(); ++other)
+            EXPECT_EQ(shop().categoryViews[other]->activeSelf(), other == c);
+        const auto& entries = settings.categories[c].entries;
+        ASSERT_EQ(shop().categoryEntries[c].size(), entries.size());
+        for (size_t e = 0; e < entries.size(); ++e) {
+            const ShopContentItemChild& entry = *shop().categoryEntries[c][e];
+            SCOPED_TRACE(entry.uid);
+            EXPECT_EQ(entry.uid, entries[e].uid);
+            EXPECT_EQ(entry.isVideo, entries[e].isVideo);
+            // Every entry offers something the shop can give.
+            const bool freeReward = entry.uid == kCoinFreeReward || entry.uid == kStoneFreeReward ||
+                                    entry.uid == kScrollFreeReward;
+            EXPECT_EQ(entry.isVideo, freeReward);
+            if (!entry.isVideo) {
+                EXPECT_TRUE(GrantShopProduct(entry.uid));
+            }
+        }
+    }
+}
+
+TEST_F(ShopScreenTest, TheFreeCoinsShowTheirRangeFromRowOneBeforeAnyStageIsCleared) {
+    OpenShopTab();
+    shop().ButtonCategorySelect(1);
+    const int64_t c = RowOneCoin();
+    EXPECT_EQ(Entry(kCoinFreeReward)->infoText->text,
+              "코인 +" + std::to_string(15 * c) + " ~ +" + std::to_string(25 * c));
+}
+
+TEST_F(ShopScreenTest, AWatchedVideoGrantsItsCoinsOnceAndAPressWhileItShowsDoesNothing) {
+    OpenShopTab();
+    ShopContentItemChild* coinEntry = Entry(kCoinFreeReward);
+    coinEntry->ButtonPurchase();  // nothing loaded yet: only a new load
+    EXPECT_FALSE(shop().videoFlow()->curAdShowing);
+    ads->Latest().Loaded();
+    coinEntry->ButtonPurchase();
+    ASSERT_TRUE(shop().videoFlow()->curAdShowing);
+    Entry(kStoneFreeReward)->ButtonPurchase();
+    EXPECT_EQ(shop().videoFlow()->curWatchingRewardVideoId, kCoinFreeReward);
+    EXPECT_EQ(ads->Latest().showCount, 1);
+
+    const auto before = Stored();
+    ads->Latest().Earn();
+    const int64_t granted = coins();
+    EXPECT_GE(granted, 15 * RowOneCoin());
+    EXPECT_LE(granted, 25 * RowOneCoin());
+    EXPECT_NE(Stored(), before);  // saved at once
+    EXPECT_EQ(HomeView::Inst()->coinText->text, std::to_string(granted));
+    SimpleMoneyRewardPopupView* popup = SimpleMoneyRewardPopupView::Inst();
+    ASSERT_TRUE(popup->IsActive());
+    EXPECT_EQ(popup->displayText->text, "x" + std::to_string(granted));
+
+    ads->Latest().Close();  // the next video loads; closing after the reward grants nothing more
+    EXPECT_EQ(coins(), granted);
+    ads->Latest().Loaded();
+    coinEntry->ButtonPurchase();
+    ads->Latest().Close();  // closed early
+    EXPECT_EQ(coins(), granted);
+}
+
+TEST_F(ShopScreenTest, OnlyAnApprovedPurchaseGrantsAndAOneTimeProductIsThenMarkedBought) {
+    OpenShopTab();
+    ShopContentItemChild* x2 = Entry("rewards_x2");
+    shop().ButtonCategorySelect(2);
+    const std::string price = x2->costText->text;
+    const auto before = Stored();
+
+    struct Answer {
+        PurchaseOutcome outcome;
+        const char* message;
+    };
+    for (Answer answer : {Answer{PurchaseOutcome::Cancelled, "구매가 취소되었습니다."},
+                          Answer{PurchaseOutcome::Failed, "구매에 실패했습니다."}}) {
+        x2->ButtonPurchase();
+        ASSERT_TRUE(store->Answer(answer.outcome));
+        EXPECT_EQ(TakeMessage(), answer.message);
+        EXPECT_EQ(Stored(), before);
+        EXPECT_EQ(x2->costText->text, price);
+    }
+
+    x2->ButtonPurchase();
+    ASSERT_TRUE(store->Answer(PurchaseOutcome::Approved));
+    EXPECT_EQ(TakeMessage(), "구매에 성공했습니다.");
+    EXPECT_EQ(coins(), 2'000'000);
+    EXPECT_EQ(HomeView::Inst()->coinText->text, "2000000");
+    EXPECT_TRUE(info().IsPurchasedShopItem("rewards_x2"));
+    EXPECT_EQ(x2->costText->text, "구매완료");
+    EXPECT_EQ(x2->costText->color, ColorSystem::Inst()->textGrayDisable);
+
+    x2->ButtonPurchase();  // bought for good: the store is not asked again
+    EXPECT_EQ(store->requested.size(), 3u);
+    EXPECT_EQ(store->pending(), 0u);
+
+    // A product sold again and again stays on sale.
+    ShopContentItemChild* coinPack = Entry("coin_pack_1");
+    coinPack->ButtonPurchase();
+    store->Answer(PurchaseOutcome::Approved);
+    coinPack->ButtonPurchase();
+    store->Answer(PurchaseOutcome::Approved);
+    EXPECT_EQ(coins(), 4'000'000);
+}
+
+TEST_F(ShopScreenTest, TheResultScreensVideoButtonPlaysThroughTheShopsVideo) {
+    BattleResultView* result = BattleResultView::Inst();
+    result->OpenView(*BattleModeView::Inst());
+    ASSERT_FALSE(result->videoRewarded);
+    ads->Latest().Loaded();
+    result->ButtonVideoReward();
+    ASSERT_TRUE(shop().videoFlow()->curAdShowing);
+    EXPECT_EQ(shop().videoFlow()->curWatchingRewardVideoId, BattleResultView::kVideoRewardIdx);
+    ads->Latest().Earn();
+    EXPECT_TRUE(result->videoRewarded);
+    EXPECT_EQ(result->videoRewardText->text, "Reward Completed");
+    EXPECT_EQ(TakeMessage(), "보상을 받았습니다.");
+    EXPECT_FALSE(SimpleMoneyRewardPopupView::Inst()->IsActive());  // no free reward in its place
+}
+
+}  // namespace
+}  // namespace ravenmark

@@ -10,8 +10,8 @@
 namespace ravenmark {
 namespace {
 
-// How many seeds the leap is held against frame stepping. RAVENMARK_LEAP_SEEDS
-// raises or lowers it for a local run; CI keeps the default.
+// How many seeds the leap is held against frame stepping, over all shards.
+// RAVENMARK_LEAP_SEEDS raises or lowers it for a local run; CI keeps the default.
 int SeedCount() {
     if (const char* text = std::getenv("RAVENMARK_LEAP_SEEDS")) {
         const int count = std::atoi(text);
@@ -20,21 +20,32 @@ int SeedCount() {
     return 1000;
 }
 
-// Headless, the loop leaps over the steps in which only gauges fill. Over many
-// seeds and several modes, with the speed switched on the way, leaping and
-// stepping frame by frame give the same check-ups, inputs, result and clocks.
-TEST(LeapingOverIdleSteps, GivesTheBattleThatFrameSteppingGives) {
+constexpr int kShards = 8;  // the seeds run as this many tests, side by side under ctest
+
+// Headless, the loop leaps over the steps in which only gauges fill and skill
+// steps wait. Over many seeds and every mode, with the speed switched on the
+// way, leaping and stepping frame by frame give the same check-ups, inputs,
+// result and clocks.
+class LeapingOverIdleSteps : public testing::TestWithParam<int> {};
+
+TEST_P(LeapingOverIdleSteps, GivesTheBattleThatFrameSteppingGives) {
     struct Stage {
         BattleModeType mode;
         int stage;
     };
-    constexpr std::array<Stage, 4> kStages = {{{BattleModeType::Adventure, 1},
-                                               {BattleModeType::Boss, 1},
-                                               {BattleModeType::Dungeon, 1},
-                                               {BattleModeType::SpiritEarth, 1}}};
+    // The long adventure runs come less often than the shorter modes.
+    constexpr std::array<Stage, 10> kStages = {{{BattleModeType::Adventure, 1},
+                                                {BattleModeType::Boss, 1},
+                                                {BattleModeType::Dungeon, 1},
+                                                {BattleModeType::SpiritEarth, 1},
+                                                {BattleModeType::Devildom, 1},
+                                                {BattleModeType::MiddleEarth, 1},
+                                                {BattleModeType::Boss, 2},
+                                                {BattleModeType::Dungeon, 1},
+                                                {BattleModeType::SpiritEarth, 1},
+                                                {BattleModeType::Devildom, 1}}};
     const int seeds = SeedCount();
-    int leapt = 0;
-    for (int i = 0; i < seeds; ++i) {
+    for (int i = GetParam(); i < seeds; i += kShards) {
         simulation::BattleSetup setup;
         setup.mode = kStages[static_cast<size_t>(i) % kStages.size()].mode;
         setup.stage = kStages[static_cast<size_t>(i) % kStages.size()].stage;
@@ -58,10 +69,13 @@ TEST(LeapingOverIdleSteps, GivesTheBattleThatFrameSteppingGives) {
         ASSERT_EQ(leaping.outcome.gameSeconds, stepping.outcome.gameSeconds);
         ASSERT_EQ(leaping.outcome.enemyTurns, stepping.outcome.enemyTurns);
         ASSERT_EQ(leaping.outcome.won, stepping.outcome.won);
-        leapt += leaping.outcome.stepsPlayed < leaping.outcome.frames ? 1 : 0;
+        ASSERT_EQ(stepping.outcome.stepsPlayed, stepping.outcome.frames);
+        // Most steps of a battle are leapt over: the leap is not quietly off.
+        ASSERT_LT(leaping.outcome.stepsPlayed * 2, leaping.outcome.frames);
     }
-    EXPECT_EQ(leapt, seeds) << "every battle has idle steps to leap over";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, LeapingOverIdleSteps, testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace ravenmark

@@ -50,7 +50,7 @@ void Engine::Step() {
 }
 
 uint64_t Engine::Leap(uint64_t most) {
-    if (scheduler_.WakesEveryFrame()) return 0;
+    if (reloadRequested_ || scheduler_.WakesEveryFrame()) return 0;
     const float scaled = StepAccumulator::kStepSeconds;
     const float real = StepRealSeconds();
     // Each count stops at the ones before it.
@@ -84,6 +84,26 @@ void Engine::Advance(float scaledDeltaTime, float realDeltaTime) {
     scheduler_.Tick();
     tweens_.Update(time_.deltaTime);
     scene_->CollectDestroyed();
+    if (reloadRequested_) RunSceneReload();
+}
+
+void Engine::ReloadScene() {
+    reloadRequested_ = true;
+}
+
+// Runs between frames, never inside a handler of the scene it destroys: the button that asked
+// for it has returned by now.
+void Engine::RunSceneReload() {
+    reloadRequested_ = false;
+    if (!onReloadScene) {
+        log_.Write("scene reload asked for, but nothing builds the scene again; it stays");
+        return;
+    }
+    scene_->BroadcastSceneUnload();
+    scene_->Clear();
+    scene_->CollectDestroyed();
+    ++sceneReloads_;
+    onReloadScene();
 }
 
 void Engine::Pause(bool paused) {

@@ -53,6 +53,7 @@ class Scene {
     void LeapOver(float deltaTime, uint64_t steps);
     void BroadcastPause(bool paused);
     void BroadcastQuit();
+    void BroadcastSceneUnload();
 
     // Told of every component as it is destroyed, so services can drop what
     // they hold for it (routines, tweens).

@@ -45,6 +45,7 @@ int RunHeadless(const GameOptions& options) {
     // In memory unless a data folder is named: a report run never touches the player's save.
     HeadlessOptions headless;
     if (!options.dataHome.empty()) headless.preferencesPath = options.dataHome + "/preferences.json";
+    if (options.seed != 0) headless.seed = options.seed;
     HeadlessEngine engine(headless);
     engine.log().SetSink([](const std::string& line) { std::cerr << line << "\n"; });
     InstallGameWiring();
@@ -74,6 +75,7 @@ int RunDesktop(const GameOptions& options) {
     DesktopServicesOptions services;
     services.sound = !offscreen;
     services.dataHome = options.dataHome;
+    services.seed = options.seed;
     // Screenshots and benchmarks start from a fresh player in a folder of their own, unless one
     // is named; it outlives the engine, which saves into it on the way out.
     std::optional<ScratchDataHome> scratch;

@@ -39,6 +39,31 @@ std::vector<std::string> ShownTexts(const Scene& scene) {
     return texts;
 }
 
+// The screen point (output pixels) at the middle of the topmost shown text that reads `wanted`,
+// or "name=text" for `wanted`; false when none shows. A text scrolled out of its list is not shown.
+bool FindTappedText(const Scene& scene, const PixelRect& viewport, const std::string& wanted, float& sx,
+                    float& sy) {
+    bool found = false;
+    for (const CanvasLayer& layer : LayOutCanvases(scene)) {
+        const CanvasMapping mapping = MappingFor(layer, viewport);
+        for (const CanvasNode& node : layer.nodes) {
+            const Text* text = node.object->GetComponent<Text>();
+            if (!text || !text->enabled || text->text.empty()) continue;
+            std::string shown;
+            for (char ch : text->text)
+                shown += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+            if (shown != wanted && node.object->name + "=" + shown != wanted) continue;
+            const Vector2 centre = node.rect.centre();
+            if (node.clip && !node.clip->Contains(centre.x, centre.y)) continue;
+            const PixelRect r = mapping.ToScreen(node.rect);
+            sx = r.x + r.w * 0.5f;
+            sy = r.y + r.h * 0.5f;
+            found = true;  // later nodes lie on top: the last one found is the one a player sees
+        }
+    }
+    return found;
+}
+
 double NowMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -190,12 +215,21 @@ void DesktopApp::QueueScripted() {
         e.motion.y = y;
         return e;
     };
+    auto click = [&](int x, int y) {
+        pending_.emplace_back(frame_, motion(x, y));
+        pending_.emplace_back(frame_, button(SDL_MOUSEBUTTONDOWN, x, y));
+        pending_.emplace_back(frame_ + 1, button(SDL_MOUSEBUTTONUP, x, y));
+    };
     while (nextScripted_ < script_.events.size() && script_.events[nextScripted_].frame <= frame_ - waited_) {
         const InputEvent& s = script_.events[nextScripted_];
-        if (s.kind == InputEvent::Kind::Wait) {
+        float tapX = 0, tapY = 0;
+        if (s.kind == InputEvent::Kind::Wait || s.kind == InputEvent::Kind::Tap) {
             bool shown = false;
-            for (const std::string& text : ShownTexts(engine_.scene()))
-                shown = shown || text.find(s.key, text.find('=') + 1) != std::string::npos;
+            if (s.kind == InputEvent::Kind::Tap)
+                shown = FindTappedText(engine_.scene(), v, s.key, tapX, tapY);
+            else
+                for (const std::string& text : ShownTexts(engine_.scene()))
+                    shown = shown || text.find(s.key, text.find('=') + 1) != std::string::npos;
             if (!shown && waitedOnCurrent_ < kMaxWaitFrames) {
                 ++waited_, ++waitedOnCurrent_;
                 break;
@@ -203,6 +237,8 @@ void DesktopApp::QueueScripted() {
             if (!shown) engine_.log().Write("input script: gave up waiting for \"" + s.key + "\"");
             waitedOnCurrent_ = 0;
             ++nextScripted_;
+            if (s.kind == InputEvent::Kind::Tap && shown)
+                click(static_cast<int>(tapX), static_cast<int>(tapY));
             continue;
         }
         ++nextScripted_;
@@ -210,9 +246,7 @@ void DesktopApp::QueueScripted() {
         at(s.x, s.y, x, y);
         switch (s.kind) {
             case InputEvent::Kind::Click:
-                pending_.emplace_back(frame_, motion(x, y));
-                pending_.emplace_back(frame_, button(SDL_MOUSEBUTTONDOWN, x, y));
-                pending_.emplace_back(frame_ + 1, button(SDL_MOUSEBUTTONUP, x, y));
+                click(x, y);
                 break;
             case InputEvent::Kind::Drag: {
                 pending_.emplace_back(frame_, button(SDL_MOUSEBUTTONDOWN, x, y));
@@ -238,6 +272,7 @@ void DesktopApp::QueueScripted() {
                 shotsDue_.push_back(s.key);
                 break;
             case InputEvent::Kind::Wait:
+            case InputEvent::Kind::Tap:
                 break;
             case InputEvent::Kind::Key: {
                 SDL_Event e{};

@@ -38,7 +38,7 @@ void SetApplies(LabeledButton& button, bool applies) {
 
 void EquipmentView::BuildView(ViewBuilder& self) {
     ViewBuilder root = self.Child("RootView").Stretch();
-    grid = IconGrid::Build(root, "EquipmentList", {-650, 0}, {640, 800}, kEntriesPerRow, 140);
+    grid = IconGrid::Build(root, "EquipmentList", {-645, 0}, {600, 800}, kEntriesPerRow, 130);
     grid->refreshCell = [this](IconCell& cell, int k) {
         const EquipmentCombineData& entry = equipmentSortCombineDatas[k - 1];
         bool selected = false;

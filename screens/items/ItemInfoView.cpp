@@ -270,6 +270,9 @@ void ItemInfoView::BuyLot(const char* lotName, int count) {
     if (ShowRefusal(result.action) || !result.action.done()) return;
     if (refreshAllMoneys) refreshAllMoneys();
     if (openLotResult) openLotResult(result.records, GameDataType::Item);
+    // The first items held: the details show one of them, not the line that says none is held.
+    if (!curSelectCombineData && !itemCombineDatas.empty())
+        curSelectCombineData = itemCombineDatas.front().get();
     RefreshItemView();
 }
 

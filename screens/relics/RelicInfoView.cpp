@@ -240,6 +240,8 @@ void RelicInfoView::BuyLot(const std::string& lotName, int count) {
     if (ShowRefusal(result.action) || !result.action.done()) return;
     if (refreshAllMoneys) refreshAllMoneys();
     if (openLotResult) openLotResult(result.records, GameDataType::Relic);
+    // The first relic held: the details show it, not the line that says none is held.
+    if (!HasSelection() && !relicCombineDatas.empty()) curSelectCombineData = relicCombineDatas.front();
     RefreshRelicView();
 }
 

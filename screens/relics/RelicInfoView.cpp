@@ -30,7 +30,7 @@ namespace style = widget_style;
 
 void RelicInfoView::BuildView(ViewBuilder& self) {
     ViewBuilder root = self.Child("RootView").Stretch();
-    grid = IconGrid::Build(root, "RelicList", {-650, 0}, {620, 800}, kEntriesPerRow - 1, 130);
+    grid = IconGrid::Build(root, "RelicList", {-640, 0}, {600, 800}, kEntriesPerRow - 1, 130);
     grid->refreshCell = [this](IconCell& cell, int k) {
         const RelicCombineData& entry = relicCombineDatas[k - 1];
         const bool selected = entry.userData == curSelectCombineData.userData;

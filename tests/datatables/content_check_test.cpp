@@ -145,6 +145,9 @@ const BreakCase cases[] = {
              fs::remove(file);
      },
      "GameData/Equipment: gradeType: no equipment of grade SSS"},
+    {"book categories short of one",
+     [](const fs::path& root) { Replace(root / "GameData/Scenes/BookView.json", ", \"Relic\"]", "]"); },
+     "GameData/Scenes/BookView.json: categoryLabelKeys: needs one key per category"},
     {"missing table",
      [](const fs::path& root) { fs::remove(root / "GameData/Ravenmark - localizationList.json"); },
      "GameData/Ravenmark - localizationList.json: missing table"},

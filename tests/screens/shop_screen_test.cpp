@@ -64,12 +64,8 @@ TEST_F(ShopScreenTest, TheTabListsEveryEntryOfTheSettingsInItsCategory) {
             EXPECT_EQ(entry.uid, entries[e].uid);
             EXPECT_EQ(entry.isVideo, entries[e].isVideo);
             // Every entry offers something the shop can give.
-            const bool freeReward = entry.uid == kCoinFreeReward || entry.uid == kStoneFreeReward ||
-                                    entry.uid == kScrollFreeReward;
-            EXPECT_EQ(entry.isVideo, freeReward);
-            if (!entry.isVideo) {
-                EXPECT_TRUE(GrantShopProduct(entry.uid));
-            }
+            EXPECT_EQ(entry.isVideo, IsFreeVideoReward(entry.uid));
+            EXPECT_EQ(!entry.isVideo, IsShopProduct(entry.uid));
         }
     }
 }

@@ -8,13 +8,18 @@
 #include "foundation/presentation/ColorSystem.h"
 #include "platform/headless/ScriptedPurchases.h"
 #include "platform/headless/ScriptedRewardedAds.h"
+#include "platform/localservices/ConfirmedPurchases.h"
+#include "platform/localservices/SimulatedRewardedAds.h"
 #include "player/FreeVideoRewards.h"
 #include "player/ShopProducts.h"
 #include "screens/battle/BattleResultView.h"
 #include "screens/home/HomeView.h"
+#include "screens/shop/PurchaseConfirmPopup.h"
+#include "screens/shop/RewardedVideoOverlay.h"
 #include "screens/shop/ShopContentItemChild.h"
 #include "screens/shop/ShopView.h"
 #include "tests/screens/GameSceneFixture.h"
+#include "ui/EscapeSystem.h"
 #include "ui/ToggleButtonSystem.h"
 #include "ui/popups/SimpleMoneyRewardPopupView.h"
 
@@ -164,6 +169,77 @@ TEST_F(ShopScreenTest, TheResultScreensVideoButtonPlaysThroughTheShopsVideo) {
     EXPECT_EQ(result->videoRewardText->text, "Reward Completed");
     EXPECT_EQ(TakeMessage(), "보상을 받았습니다.");
     EXPECT_FALSE(SimpleMoneyRewardPopupView::Inst()->IsActive());  // no free reward in its place
+}
+
+// The desktop's stand-ins in the same scene: the store asks on a pop-up, and a video plays on a
+// full-screen overlay counting down on the virtual clock.
+struct DesktopShopScreenTest : ShopScreenTest {
+    SimulatedRewardedAds* videos = nullptr;
+    ConfirmedPurchases* confirmed = nullptr;
+
+    DesktopShopScreenTest() {
+        auto simulated = std::make_unique<SimulatedRewardedAds>(SimulatedVideoTiming{1.0, 5});
+        auto asking = std::make_unique<ConfirmedPurchases>();
+        videos = simulated.get();
+        confirmed = asking.get();
+        ShopView::SetServices({std::move(simulated), std::move(asking)});
+    }
+    void TearDown() override {
+        ShopView::SetServices({});  // the next test's scene gets scripted services again
+        ShopScreenTest::TearDown();
+    }
+    PurchaseConfirmPopup& question() { return *PurchaseConfirmPopup::Inst(); }
+    RewardedVideoOverlay& overlay() { return *RewardedVideoOverlay::Inst(); }
+};
+
+TEST_F(DesktopShopScreenTest, TheQuestionNamesTheProductAndOnlyBuyingGrantsIt) {
+    OpenShopTab();
+    ShopContentItemChild* pack = Entry("coin_pack_2");
+    const auto before = Stored();
+
+    pack->ButtonPurchase();
+    ASSERT_TRUE(question().IsActive());
+    EXPECT_EQ(question().displayText->text, "코인 상자\n₩ 12,000\n\n구매하시겠습니까?");
+    question().ButtonCancel();
+    EXPECT_EQ(TakeMessage(), "구매가 취소되었습니다.");
+
+    pack->ButtonPurchase();
+    EscapeSystem::Inst()->OnBackKeyReleased();  // the back key cancels too
+    EXPECT_FALSE(question().IsActive());
+    EXPECT_EQ(TakeMessage(), "구매가 취소되었습니다.");
+    EXPECT_EQ(Stored(), before);
+    EXPECT_FALSE(info().IsPurchasedShopItem("coin_pack_2"));
+
+    pack->ButtonPurchase();
+    question().ButtonBuy();
+    EXPECT_FALSE(question().IsActive());
+    EXPECT_EQ(TakeMessage(), "구매에 성공했습니다.");
+    EXPECT_EQ(coins(), 15'000'000);
+    EXPECT_FALSE(confirmed->waiting());
+}
+
+TEST_F(DesktopShopScreenTest, TheOverlayCountsDownAndClosingItEarlyGrantsNothing) {
+    OpenShopTab();
+    engine.Run(70);  // the first video loads a second after the shop starts
+    ShopContentItemChild* coinEntry = Entry(kCoinFreeReward);
+    coinEntry->ButtonPurchase();
+    engine.Run(1);
+    ASSERT_TRUE(overlay().IsActive());
+    EXPECT_EQ(overlay().countdownText->text, "5초 후 보상");
+    engine.Run(120);
+    EXPECT_EQ(overlay().secondsText->text, "3");
+    EscapeSystem::Inst()->OnBackKeyReleased();  // closed early, by the back key
+    engine.Run(400);
+    EXPECT_FALSE(overlay().IsActive());
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(shop().videoFlow()->curAdShowing);
+
+    coinEntry->ButtonPurchase();  // the next video has loaded meanwhile
+    engine.Run(5 * 60 + 5);
+    EXPECT_EQ(overlay().countdownText->text, "보상을 받았습니다");
+    EXPECT_GE(coins(), 15 * RowOneCoin());
+    overlay().ButtonClose();
+    EXPECT_FALSE(overlay().IsActive());
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // settings, a free video played through, and purchases the store approves, cancels or fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/BattleModeView.h"
 #include "data/scenes/SceneSettings.h"
+#include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "platform/headless/ScriptedPurchases.h"
@@ -13,6 +17,7 @@
 #include "player/FreeVideoRewards.h"
 #include "player/ShopProducts.h"
 #include "screens/battle/BattleResultView.h"
+#include "screens/character/CharacterInfoView.h"
 #include "screens/home/HomeView.h"
 #include "screens/shop/PurchaseConfirmPopup.h"
 #include "screens/shop/RewardedVideoOverlay.h"
@@ -154,6 +159,35 @@ TEST_F(ShopScreenTest, OnlyAnApprovedPurchaseGrantsAndAOneTimeProductIsThenMarke
     coinPack->ButtonPurchase();
     store->Answer(PurchaseOutcome::Approved);
     EXPECT_EQ(coins(), 4'000'000);
+}
+
+TEST_F(ShopScreenTest, AnElementPackJoinsEverySssCharacterOfItsElementToTheCharacterTabAndTheSave) {
+    std::vector<int> sssFire;
+    for (const GameData& data : CharacterDatabaseStaticJson::Inst().characters)
+        if (data.gradeType == GradeType::SSS && data.elementType == ElementType::FIRE)
+            sssFire.push_back(data.idx);
+    ASSERT_FALSE(sssFire.empty());
+    const size_t before = roster().characters.size();
+    const std::string storedRoster = Stored()[1];
+
+    OpenShopTab();
+    shop().ButtonCategorySelect(2);
+    Entry("fire_pack")->ButtonPurchase();
+    store->Answer(PurchaseOutcome::Approved);
+    EXPECT_EQ(Entry("fire_pack")->costText->text, "구매완료");
+
+    ASSERT_EQ(roster().characters.size(), before + sssFire.size());
+    EXPECT_NE(Stored()[1], storedRoster);
+    ToggleButtonSystem::Inst()->ActiveToggleViewByNameNumber("HomeBottomButtons", 4);  // the character tab
+    auto added = std::next(roster().characters.begin(), static_cast<std::ptrdiff_t>(before));
+    for (size_t k = 0; k < sssFire.size(); ++k, ++added) {
+        EXPECT_EQ(added->idx, sssFire[k]);
+        const auto& listed = CharacterInfoView::Inst()->characterSortCombineDatas;
+        EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const CharacterCombineData& entry) {
+            return entry.userData->uid == added->uid;
+        })) << added->uid;
+    }
+    EXPECT_EQ(info().GetMoneyPoint(MoneyType::TransStone), 10);
 }
 
 TEST_F(ShopScreenTest, TheResultScreensVideoButtonPlaysThroughTheShopsVideo) {

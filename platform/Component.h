@@ -14,7 +14,8 @@ class Transform;
 // Awake when the component is created (also on an inactive object), OnEnable
 // and OnDisable as its object is shown and hidden, Start once before its first
 // Update, Update every frame with the scaled frame time, OnDestroy when it is
-// destroyed. Routines started on a component end when it is hidden or destroyed.
+// destroyed, OnSceneUnload just before a scene reload clears it. Routines
+// started on a component end when it is hidden or destroyed.
 class Component {
   public:
     virtual ~Component() = default;
@@ -31,6 +32,8 @@ class Component {
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The scene is about to be cleared and built again (Engine::ReloadScene).
+    virtual void OnSceneUnload() {}
 
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);

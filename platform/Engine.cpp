@@ -57,6 +57,26 @@ void Engine::Advance(float scaledDeltaTime, float realDeltaTime) {
     scheduler_.Tick();
     tweens_.Update(time_.deltaTime);
     scene_->CollectDestroyed();
+    if (reloadRequested_) RunSceneReload();
+}
+
+void Engine::ReloadScene() {
+    reloadRequested_ = true;
+}
+
+// Runs between frames, never inside a handler of the scene it destroys: the button that asked
+// for it has returned by now.
+void Engine::RunSceneReload() {
+    reloadRequested_ = false;
+    if (!onReloadScene) {
+        log_.Write("scene reload asked for, but nothing builds the scene again; it stays");
+        return;
+    }
+    scene_->BroadcastSceneUnload();
+    scene_->Clear();
+    scene_->CollectDestroyed();
+    ++sceneReloads_;
+    onReloadScene();
 }
 
 void Engine::Pause(bool paused) {

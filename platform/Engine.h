@@ -68,11 +68,22 @@ class Engine {
     void Pause(bool paused);
     void Quit();
     bool quitRequested() const { return quitRequested_; }
-    // The scene reload the game asks for ("restart"); the driver rebuilds it.
+    // The game asks for its scene afresh (a language change, a cloud load). At the end of the
+    // frame the scene hears OnSceneUnload, every object is destroyed and freed, and
+    // onReloadScene builds the scene again, so its start-up runs anew. Asking twice in one
+    // frame reloads once.
+    void ReloadScene();
+    bool reloadRequested() const { return reloadRequested_; }
+    // Builds the game's scene again; set by whoever built it the first time (the program, a
+    // test). Without it a reload is refused in the log and the scene stays as it is.
     std::function<void()> onReloadScene;
+    // How many times the scene has been cleared for a reload: the front end drops what it
+    // held of the old scene (a pressed button) when this moves.
+    int sceneReloads() const { return sceneReloads_; }
 
   private:
     void Advance(float scaledDeltaTime, float realDeltaTime);
+    void RunSceneReload();
 
     EngineServices services_;
     Scheduler scheduler_;
@@ -82,6 +93,8 @@ class Engine {
     DebugLog log_;
     std::unique_ptr<Scene> scene_;
     bool quitRequested_ = false;
+    bool reloadRequested_ = false;
+    int sceneReloads_ = 0;
     Engine* previous_ = nullptr;
     Scheduler* previousScheduler_ = nullptr;
 };

@@ -123,4 +123,10 @@ void Scene::BroadcastQuit() {
     }
 }
 
+void Scene::BroadcastSceneUnload() {
+    for (Component* c : root_->GetComponentsInChildren<Component>(false)) {
+        if (c->isActiveAndEnabled()) c->OnSceneUnload();
+    }
+}
+
 }  // namespace ravenmark

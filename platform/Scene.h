@@ -48,6 +48,7 @@ class Scene {
     void CollectDestroyed();
     void BroadcastPause(bool paused);
     void BroadcastQuit();
+    void BroadcastSceneUnload();
 
     // Told of every component as it is destroyed, so services can drop what
     // they hold for it (routines, tweens).

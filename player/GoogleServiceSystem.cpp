@@ -80,6 +80,7 @@ void GoogleServiceSystem::Complete(bool success) {
 // A request while another is in progress is refused the same way, so every request gets exactly
 // one answer.
 bool GoogleServiceSystem::Begin(std::function<void(bool)>& nextAction) {
+    failureTold_ = false;
     if (!Services().IsSignedIn()) {
         if (nextAction) nextAction(false);
         LoginGPGS(
@@ -138,6 +139,7 @@ void GoogleServiceSystem::OnLoaded(const std::vector<uint8_t>& payload) {
     } catch (const std::exception& error) {  // bad data, or memory run out reading it
         Log(std::string("cloud load: ") + error.what());
         Tell(CloudLoadFailedMessage);
+        failureTold_ = true;
         return Complete(false);
     }
     DataBaseRoot::userDataBaseList.clear();

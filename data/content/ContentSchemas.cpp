@@ -5,6 +5,7 @@
 #include "data/localization/LocalizationDataTable.h"
 #include "data/scenes/BookViewSettings.h"
 #include "data/scenes/HomeViewSettings.h"
+#include "data/scenes/SettingViewSettings.h"
 #include "data/scenes/ShopViewSettings.h"
 #include "data/scenes/StageSelectSettings.h"
 #include "data/stages/StageData.h"
@@ -107,6 +108,10 @@ const bool registered =
                               "The home screen: which tab of the bottom bar holds which view",
                               {FileOf(HomeViewSettings::kResource)},
                               ContentSchemas::Record<HomeViewSettings>}) &&
+    ContentSchemas::Register({"setting-view-settings",
+                              "The settings tab: its language buttons and the language each stores",
+                              {FileOf(SettingViewSettings::kResource)},
+                              ContentSchemas::Record<SettingViewSettings>}) &&
     ContentSchemas::Register({"stage-select-settings",
                               "The battle tab and the stage screen: labels and entries per row",
                               {FileOf(StageSelectSettings::kResource)},

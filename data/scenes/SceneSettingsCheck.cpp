@@ -5,6 +5,7 @@
 #include "data/json/RecordFolder.h"
 #include "data/scenes/BookViewSettings.h"
 #include "data/scenes/HomeViewSettings.h"
+#include "data/scenes/SettingViewSettings.h"
 #include "data/scenes/ShopViewSettings.h"
 #include "data/scenes/StageSelectSettings.h"
 
@@ -43,6 +44,22 @@ void CheckStageSelect(const StageSelectSettings& s, const std::string& file, Con
         problems.push_back({file, "filterLabelKeys", "needs at least the filter 'all'"});
 }
 
+// The game offers the languages its translation table carries, each button once.
+void CheckSettingView(const SettingViewSettings& s, const std::string& file, ContentProblems& problems) {
+    std::set<int> languages;
+    for (size_t i = 0; i < s.languageButtons.size(); ++i) {
+        const std::string at = "languageButtons[" + std::to_string(i) + "].language";
+        const int language = s.languageButtons[i].language;
+        if (language != 23 && language != 10 && language != 22)
+            problems.push_back(
+                {file, at, "is no language the game has: 23 (Korean), 10 (English) or 22 (Japanese)"});
+        else if (!languages.insert(language).second)
+            problems.push_back({file, at, "another button has the language " + std::to_string(language)});
+    }
+    if (s.languageButtons.empty())
+        problems.push_back({file, "languageButtons", "needs at least one language"});
+}
+
 void CheckBook(const BookViewSettings& s, const std::string& file, ContentProblems& problems) {
     if (s.categoryLabelKeys.size() != BookViewSettings::kCategoryCount)
         problems.push_back({file, "categoryLabelKeys",
@@ -78,6 +95,8 @@ void CheckSceneSettings(const Resources& resources, ContentProblems& problems) {
         CheckHome(*home, file, problems);
     if (auto stages = ReadSettings<StageSelectSettings>(resources, problems, file))
         CheckStageSelect(*stages, file, problems);
+    if (auto settings = ReadSettings<SettingViewSettings>(resources, problems, file))
+        CheckSettingView(*settings, file, problems);
     if (auto book = ReadSettings<BookViewSettings>(resources, problems, file))
         CheckBook(*book, file, problems);
     if (auto shop = ReadSettings<ShopViewSettings>(resources, problems, file))

@@ -53,8 +53,19 @@ MainSystem* BuildGameScene(Engine& engine) {
     BuildInventoryPopups(canvas);
     LinkInventoryScreens();
     RaiseInterfaceViews(canvas);
+    BuildScreenSystems(system);
     BuildShopScreens(canvas, *home, BattleResultView::Inst());
     return system->AddComponent<MainSystem>();
+}
+
+MainSystem* StartGameScene(Engine& engine, std::function<void(MainSystem&)> afterBuild) {
+    auto build = [&engine, afterBuild = std::move(afterBuild)] {
+        MainSystem* main = BuildGameScene(engine);
+        if (afterBuild) afterBuild(*main);
+        return main;
+    };
+    engine.onReloadScene = [build] { build(); };
+    return build();
 }
 
 }  // namespace ravenmark

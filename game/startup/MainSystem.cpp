@@ -113,6 +113,13 @@ void MainSystem::OnApplicationQuit() {
     DataBaseRoot::SaveUserDataAll();
 }
 
+// The new scene's start-up reads the databases from the store: whatever changed since the last
+// save is written first. After a cloud load the listed databases are the loaded ones, so this
+// writes what the load wrote, never the stale copies the screens still hold.
+void MainSystem::OnSceneUnload() {
+    DataBaseRoot::SaveUserDataAll();
+}
+
 void MainSystem::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(systemRoot);
     remap.Apply(uiViewRoot);

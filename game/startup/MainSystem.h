@@ -18,7 +18,8 @@ struct StartupSteps {
 };
 
 // Brings the game from a blank scene to the home screen, one step a frame,
-// and saves the player's data when the application pauses or quits.
+// and saves the player's data when the application pauses or quits and before
+// the scene is built again (a language change, a cloud load).
 class MainSystem final : public ComponentOf<MainSystem, SimpleStaticMono<MainSystem>> {
   public:
     bool isTestMode = false;
@@ -39,6 +40,7 @@ class MainSystem final : public ComponentOf<MainSystem, SimpleStaticMono<MainSys
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnSceneUnload() override;
     void RemapReferences(const ObjectRemap& remap) override;
 
   private:

@@ -408,6 +408,10 @@ void DesktopApp::Frame(float dt) {
     } else {
         engine_.Frame(dt);  // a stopped clock: the screens still take their frames
     }
+    if (engine_.sceneReloads() != sceneReloadsSeen_) {
+        sceneReloadsSeen_ = engine_.sceneReloads();
+        pointer_->Forget();
+    }
     // While the script waits, the game runs on undrawn, as fast as it can step.
     if (waitedOnCurrent_ > 0) return;
     int w = 0, h = 0;

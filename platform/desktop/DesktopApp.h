@@ -101,6 +101,7 @@ class DesktopApp {
     FrameStats stats_;
     StepAccumulator steps_;
     int frame_ = 0;
+    int sceneReloadsSeen_ = 0;  // the engine's count of scene reloads when input last saw the scene
     bool quitting_ = false;
     bool paused_ = false;
     bool sdlStarted_ = false;

@@ -100,9 +100,9 @@ void BookView::RefreshView() {
 void BookView::RefreshButtons() {
     for (int k = 1; k <= static_cast<int>(categoryButtons.size()); ++k)
         SetChosenLook(categoryButtons[k - 1], k == curSelectCategoryNum);
-    // The element filters belong to the characters alone.
+    // The element filters belong to the characters alone; "all" stays, as every other list is whole.
     for (int k = 1; k <= static_cast<int>(filterButtons.size()); ++k) {
-        filterButtons[k - 1].button->gameObject()->SetActive(curSelectCategoryNum == 1);
+        filterButtons[k - 1].button->gameObject()->SetActive(k == 1 || curSelectCategoryNum == 1);
         SetChosenLook(filterButtons[k - 1], k == curSelectSortNum);
     }
 }

@@ -157,6 +157,9 @@ const BreakCase cases[] = {
                  "\"uid\": \"diamond_free_1\"");
      },
      "ShopView.json: categories[0].entries[1].uid: no free video reward 'diamond_free_1'"},
+    {"book categories short of one",
+     [](const fs::path& root) { Replace(root / "GameData/Scenes/BookView.json", ", \"Relic\"]", "]"); },
+     "GameData/Scenes/BookView.json: categoryLabelKeys: needs one key per category"},
     {"missing table",
      [](const fs::path& root) { fs::remove(root / "GameData/Ravenmark - localizationList.json"); },
      "GameData/Ravenmark - localizationList.json: missing table"},

@@ -7,8 +7,10 @@
 #include "player/storage/DatabaseCodec.h"
 #include "screens/book/BookInfoContentItemChild.h"
 #include "screens/book/BookView.h"
+#include "screens/equipment/EquipmentView.h"
 #include "screens/home/HomeView.h"
 #include "screens/loot/LootNamePopup.h"
+#include "screens/relics/RelicInfoView.h"
 #include "tests/screens/GameSceneFixture.h"
 #include "ui/popups/SimpleMoneyRewardPopupView.h"
 
@@ -109,6 +111,7 @@ TEST_F(BookScreenTest, TheElementFilterBelongsToTheCharactersAlone) {
     book()->ButtonCategorySelect(2);
     EXPECT_EQ(book()->curSelectSortNum, 1);
     EXPECT_FALSE(book()->filterButtons[2].button->gameObject()->activeSelf());
+    EXPECT_TRUE(book()->filterButtons[0].button->gameObject()->activeSelf());
     book()->ButtonCategorySelect(1);
     EXPECT_EQ(book()->EntryCount(), static_cast<int>(CharacterDatabaseStaticJson::Inst().characters.size()));
 }
@@ -150,6 +153,26 @@ TEST_F(BookScreenTest, EachCategoryPaysItsRewardOnceObtained) {
         const auto stored = DatabaseCodec<UserInfoDatabase>::Decode(Stored()[0]);
         EXPECT_TRUE(stored->FindMissionInfo(static_cast<MissionType>(c.category - 1), c.idx).rewarded);
     }
+}
+
+// The other screens' entries point at definitions inside the tables' lists: the book orders its
+// own copy of the list, so those entries still name their own definitions afterwards.
+TEST_F(BookScreenTest, OrderingTheBookLeavesTheOtherScreensEntriesOnTheirDefinitions) {
+    const ItemDatabaseResoucesLoad& items = ItemDatabaseResoucesLoad::Inst();
+    GrantEquipment(items.equipments.front().idx);
+    GrantEquipment(items.equipments.back().idx);
+    GrantRelic(items.relics.front().idx, 1);
+    GrantRelic(items.relics.back().idx, 1);
+    EquipmentView::Inst()->ActiveAction();
+    RelicInfoView::Inst()->ActiveAction();
+    ASSERT_EQ(EquipmentView::Inst()->equipmentCombineDatas.size(), 2u);
+    ASSERT_EQ(RelicInfoView::Inst()->relicCombineDatas.size(), 2u);
+    for (int category : {2, 3, 4})
+        Open(category);
+    for (const EquipmentCombineData& entry : EquipmentView::Inst()->equipmentCombineDatas)
+        EXPECT_EQ(entry.gameData->idx, entry.userData->idx);
+    for (const RelicCombineData& entry : RelicInfoView::Inst()->relicCombineDatas)
+        EXPECT_EQ(entry.gameData->idx, entry.userData->idx);
 }
 
 TEST_F(BookScreenTest, TappingACellNamesItsDefinition) {

@@ -268,11 +268,15 @@ TEST_F(StageSelectTest, AModeWithoutStagesOpensOnEmptyInformationAndRefusesToSta
     EXPECT_EQ(BattleStageSelectView::Inst()->stageList->count(), 0);
     EXPECT_EQ(TextAt(kStage + "StageInfo/Title"), "");
     EXPECT_FALSE(Shown(kStage + "StageInfo/Rewards/Loot1"));
+    // A battle that starts takes the seed set for it, so a seed still set proves none started.
+    BattleModeView::Inst()->seedForNextBattle = 7;
     Press(kStage + "ButtonStartAuto");
     Color color;
     EXPECT_EQ(TakeMessage(&color), "스테이지 정보가 없어 시작할 수 없습니다.");
     EXPECT_EQ(color, Negative());
+    EXPECT_EQ(BattleModeView::Inst()->seedForNextBattle, 7u);
     EXPECT_EQ(BattleModeView::Inst()->curStageData, nullptr);
+    EXPECT_TRUE(Shown(kStage + "ButtonStartAuto"));
     EXPECT_FALSE(UserBattleModeDatabase::Inst().autoBattleOnly);
 }
 

@@ -24,6 +24,7 @@
 #include "screens/shop/ShopContentItemChild.h"
 #include "screens/shop/ShopView.h"
 #include "tests/screens/GameSceneFixture.h"
+#include "tests/screens/SceneReloadFixture.h"
 #include "ui/EscapeSystem.h"
 #include "ui/ToggleButtonSystem.h"
 #include "ui/popups/SimpleMoneyRewardPopupView.h"
@@ -274,6 +275,44 @@ TEST_F(DesktopShopScreenTest, TheOverlayCountsDownAndClosingItEarlyGrantsNothing
     EXPECT_GE(coins(), 15 * RowOneCoin());
     overlay().ButtonClose();
     EXPECT_FALSE(overlay().IsActive());
+}
+
+// A language change builds the scene again: the new shop plays through the same services, and
+// the old one is gone, so a watched video grants once.
+struct ShopReloadTest : SceneReloadFixture {
+    SimulatedRewardedAds* videos = nullptr;
+
+    void SetUp() override {
+        auto simulated = std::make_unique<SimulatedRewardedAds>(SimulatedVideoTiming{1.0, 5});
+        videos = simulated.get();
+        ShopView::SetServices({std::move(simulated), std::make_unique<ConfirmedPurchases>()});
+        SceneReloadFixture::SetUp();
+    }
+    void TearDown() override {
+        SceneReloadFixture::TearDown();
+        ShopView::SetServices({});
+    }
+};
+
+TEST_F(ShopReloadTest, AfterAReloadTheNewShopGrantsAWatchedVideoOnce) {
+    UserInfoDatabase::Inst().language = SystemLanguage::English;
+    engine.ReloadScene();
+    RunReload();
+    ToggleButtonSystem::Inst()->ActiveToggleViewByNameNumber("HomeBottomButtons", 7);
+    engine.Run(70);
+    const std::string card = "HomeView/RootView/TabViews/ShopView/RootView/Category1/Entry1/";
+    EXPECT_EQ(TextAt(card + "NameText"), "Free coins");
+    Press(card + "ButtonPurchase");
+    engine.Run(1);
+    ASSERT_NE(videos->Showing(), nullptr);
+    EXPECT_TRUE(RewardedVideoOverlay::Inst()->IsActive());
+    EXPECT_EQ(RewardedVideoOverlay::Inst()->countdownText->text, "Reward in 5 s");
+    engine.Run(5 * 60 + 5);
+    const int64_t coins = UserInfoDatabase::Inst().GetMoneyPoint(MoneyType::Coin);
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(SimpleMoneyRewardPopupView::Inst()->displayText->text, "x" + std::to_string(coins));
+    RewardedVideoOverlay::Inst()->ButtonClose();
+    EXPECT_EQ(UserInfoDatabase::Inst().GetMoneyPoint(MoneyType::Coin), coins);
 }
 
 }  // namespace

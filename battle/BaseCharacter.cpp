@@ -7,7 +7,7 @@
 
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/TurnCommandPanel.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {
@@ -119,15 +119,8 @@ void BaseCharacter::InitDisplayObject() {
     SetDisplayForwardPosition(false);
     RefreshHUDALL();
     targetingPosition = GetEffectPosition(EffectInstancePositionType::Center);
-    if (curBattleMode && curBattleMode->turnOnBehaviourView) {
+    if (curBattleMode && curBattleMode->turnOnBehaviourView)
         targetingButton = curBattleMode->turnOnBehaviourView->ClaimTargetingButton(this);
-        if (targetingButton) {
-            targetingButton->transform().SetPosition(targetingPosition);
-            if (Image* image = targetingButton->gameObject()->GetComponent<Image>()) {
-                image->color = isAlly ? Color{0.2f, 0.85f, 0.3f, 0.55f} : Color{0.9f, 0.2f, 0.2f, 0.55f};
-            }
-        }
-    }
     if (!isAlly) {
         if (PowerType() == EnemyPowerType::MiddleBoss) transform().localScale = transform().localScale * 1.1f;
         if (PowerType() == EnemyPowerType::Boss) transform().localScale = transform().localScale * 1.2f;

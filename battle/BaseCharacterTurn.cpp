@@ -5,7 +5,7 @@
 
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/TurnCommandPanel.h"
 #include "battle/effects/DebuffProvocationEffectData.h"
 #include "battle/effects/DebuffSelfHarmEffectData.h"
 #include "battle/effects/DebuffSleepEffectData.h"
@@ -92,10 +92,13 @@ void BaseCharacter::StartTurn() {
     if (!battle || battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd) return;
     curStateType = CharacterStateType::TurnOn;
     const bool forced = IsEffected<DebuffProvocationEffectData>() || IsEffected<DebuffSelfHarmEffectData>();
-    const bool manual = isAlly && !battle->AutoBattle() && !forced && battle->turnOnBehaviourView;
+    // A manual turn waits for the player's command, on the panel when there is one.
+    const bool manual = isAlly && !battle->AutoBattle() && !forced;
     if (manual) {
-        battle->turnOnBehaviourView->OnInitView(this);
-        battle->turnOnBehaviourView->OnOpenView();
+        if (TurnCommandPanel* panel = battle->turnOnBehaviourView) {
+            panel->OnInitView(this);
+            panel->OnOpenView();
+        }
         SetDisplayForwardPosition(true);
         battle->EnableTurnOnBlurImage(true);
     }

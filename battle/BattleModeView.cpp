@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "battle/BattleLinks.h"
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/TurnCommandPanel.h"
 #include "platform/Engine.h"
 #include "player/UserInfoDatabase.h"
 
@@ -86,7 +86,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     recorder.Begin(*this, CurrentFrame());
     ShowBattleScreen(true);
     HideUseSkillInfo();
-    if (turnOnBehaviourView) turnOnBehaviourView->needRebuildItemPopup = true;
+    if (turnOnBehaviourView) turnOnBehaviourView->NeedRebuildItemPopup();
 
     turnPreference = 1;
     curUsedTurn = usedTurnAll = curUsedItem = 0;
@@ -490,7 +490,6 @@ void BattleModeView::HideUseSkillInfo() {
 void BattleModeView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(rootView);
     remap.Apply(rootUiView);
-    remap.Apply(turnOnBehaviourView);
     remap.Apply(turnOnBlurImage);
     remap.Apply(autoButton);
     remap.Apply(speedx2Button);

@@ -14,7 +14,7 @@
 
 namespace ravenmark {
 
-class TurnOnBehaviourView;
+class TurnCommandPanel;
 
 // The battle controller and the game's main loop during a battle: it places
 // the deck, fights the stage's waves, gives turns by the behaviour gauges and
@@ -51,7 +51,9 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // Set in the scene.
     GameObject* rootView = nullptr;
     GameObject* rootUiView = nullptr;  // the battle screen's part on the interface canvas, shown with it
-    TurnOnBehaviourView* turnOnBehaviourView = nullptr;
+    // The command panel of manual turns, set by the panel itself; none in a
+    // battle without a screen, whose manual turns take PlayerCommands.
+    TurnCommandPanel* turnOnBehaviourView = nullptr;
     Image* turnOnBlurImage = nullptr;
     Button* autoButton = nullptr;
     Button* speedx2Button = nullptr;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/BattleModeView.h"
 
 namespace ravenmark {
 namespace {
@@ -100,24 +100,6 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     iconLayout->offsetMax = {60, 25};
     battle->useSkillIcon = icon->AddComponent<Image>();
     battle->useSkillText = Label(banner, "Name", {0.5f, 0.5f}, {30, 0}, {480, 50}, 28);
-
-    GameObject* panelHolder = ui->CreateChild("TurnOnBehaviourView");
-    panelHolder->AddComponent<RectLayout>()->Stretch();
-    TurnOnBehaviourView* panel = panelHolder->AddComponent<TurnOnBehaviourView>();
-    panel->rootView = panelHolder->CreateChild("Panel");
-    panel->rootView->AddComponent<RectLayout>()->Stretch();
-    panel->rootView->SetActive(false);
-    panel->targetingRoot = field->CreateChild("TargetingRoot");
-    for (int i = 0; i < 12; ++i) {
-        GameObject* icon = panel->targetingRoot->CreateChild("TargetingIcon" + std::to_string(i));
-        icon->AddComponent<RectLayout>()->SetSize({120, 120});
-        Image* image = icon->AddComponent<Image>();
-        image->sprite = "TargetRing";
-        image->enabled = false;
-        panel->targetingIcons.push_back(icon->AddComponent<Button>());
-        icon->SetActive(false);
-    }
-    battle->turnOnBehaviourView = panel;
 
     // Authored hidden: the stage selection shows the field when a battle starts.
     field->SetActive(false);

@@ -9,6 +9,7 @@
 #include "foundation/presentation/SoundSystem.h"
 #include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/FloatingTexts.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark::testing {
 
@@ -19,6 +20,7 @@ BattleFixture::BattleFixture() {
     services->AddComponent<SoundSystem>();
     services->AddComponent<EffectResources>();
     battle = BuildBattleScene(engine.scene());
+    panel = TurnOnBehaviourView::Build(*battle);
     display = BattleFieldDisplay::Build(*battle);
     auto scripted = std::make_unique<ScriptedRandom>(7);
     rolls = scripted.get();

@@ -1,4 +1,4 @@
-#include "battle/motion/FollowTarget.h"
+#include "screens/battle/motion/FollowTarget.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "battle/InventoryPopup.h"
+#include "screens/battle/InventoryPopup.h"
 
 #include <algorithm>
 
 #include "battle/BaseCharacter.h"
-#include "battle/TurnOnBehaviourView.h"
 #include "player/ItemCombineData.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark {
 

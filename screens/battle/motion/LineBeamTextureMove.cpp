@@ -1,4 +1,4 @@
-#include "battle/motion/LineBeamTextureMove.h"
+#include "screens/battle/motion/LineBeamTextureMove.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "battle/motion/Tracker.h"
+#include "screens/battle/motion/Tracker.h"
 
 #include <cmath>
 

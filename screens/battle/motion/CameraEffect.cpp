@@ -1,4 +1,4 @@
-#include "battle/motion/CameraEffect.h"
+#include "screens/battle/motion/CameraEffect.h"
 
 #include "platform/Engine.h"
 

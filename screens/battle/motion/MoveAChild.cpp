@@ -1,4 +1,4 @@
-#include "battle/motion/MoveAChild.h"
+#include "screens/battle/motion/MoveAChild.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/replay/BattleRecord.h"
+#include "battle/TurnCommandPanel.h"
 #include "foundation/Singletons.h"
 #include "platform/UiElements.h"
 
@@ -16,8 +16,9 @@ class InventoryPopup;
 // The player's command panel for an ally's turn: the character's information,
 // its skills and items, the targeting buttons over the combatants, cancel and
 // end turn. It holds no battle rule of its own: usability, costs and targets
-// come from the behaviour.
-class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStaticMono<TurnOnBehaviourView>> {
+// come from the behaviour, and a choice is played by PlayerCommands.
+class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStaticMono<TurnOnBehaviourView>>,
+                            public TurnCommandPanel {
   public:
     static constexpr int kSkillSlotCount = 5;
     static constexpr int kStatLineCount = 15;
@@ -92,26 +93,31 @@ class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStatic
     std::vector<SkillSlot> skillSlots;
     BehaviourInfo behaviourInfo;
 
+    // The panel of `battle`: its holder on the battle's interface, the pool of
+    // targeting buttons on its field (one per combatant), set as the battle's panel.
+    static TurnOnBehaviourView* Build(BattleModeView& battle);
     // Makes the areas, the skill row, the notices and the item pop-up under
     // `rootView` (which must be set), unless they are made already.
     void BuildParts();
 
-    virtual void OnInitView(BaseCharacter* character);
-    virtual void OnOpenView();
-    virtual void OnCloseView();
-    void CloseView() { OnCloseView(); }
-    virtual void OnBehaviourSelect(BaseBehaviour* selectBehaviour);
+    void OnInitView(BaseCharacter* character) override;
+    void OnOpenView() override;
+    void OnCloseView() override;
+    void OnBehaviourSelect(BaseBehaviour* selectBehaviour) override;
     virtual void OnBehaviourCancel();
-    virtual void ButtonEndTurn();
+    void ButtonEndTurn() override;
     // The chosen target of the selected behaviour.
-    virtual void OnTargetSelect(BaseCharacter* target);
+    void OnTargetSelect(BaseCharacter* target) override;
+    BaseCharacter* TargetedCharacter() const override { return curTargetedCharacter; }
 
     // A free targeting button (its image disabled), its image now enabled,
-    // reporting `character` when clicked; null when every button is taken.
-    Button* ClaimTargetingButton(BaseCharacter* character);
+    // placed at `character`'s centre in its side's colour and reporting it
+    // when clicked; null when every button is taken.
+    Button* ClaimTargetingButton(BaseCharacter* character) override;
     Button* GetTargetingIcon();
-    void HideAllTargetingIcons();
-    void CloseItemPopup();
+    void HideAllTargetingIcons() override;
+    void NeedRebuildItemPopup() override { needRebuildItemPopup = true; }
+    void CloseItemPopup() override;
 
     static std::string GetStatColor(int num);
     Color GetBehaviourCostTextColor(const BaseBehaviour* baseBehaviour) const;
@@ -120,14 +126,15 @@ class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStatic
     void RefreshBehaviourInfo();
     void RefreshTargetingIcons();
 
+    void OnDestroy() override;
     void RemapReferences(const ObjectRemap& remap) override;
 
   private:
     // Every combatant's targeting button hidden (a shown fallen body fades out again).
     void HideTargetingButtons();
-    // The record's words for `ally` playing `behaviour` (a skill of its own or an item) on `target`.
-    replay::RecordedInput PlayInput(const BaseCharacter& ally, const BaseBehaviour& behaviour,
-                                    const BaseCharacter& target) const;
+    // The acting ally's turn waits for a choice (it is not being played).
+    bool Waiting() const;
+    BattleModeView* ownerBattle_ = nullptr;  // the battle whose panel this is
 };
 
 }  // namespace ravenmark

@@ -1,22 +1,56 @@
 // The command panel's flow: opening for an ally's turn, choosing a behaviour,
 // the targeting buttons, the chosen target, cancel and end turn.
-#include "battle/TurnOnBehaviourView.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 
 #include <algorithm>
 
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
-#include "battle/InventoryPopup.h"
-#include "data/tables/ItemRecords.h"
+#include "battle/PlayerCommands.h"
 #include "foundation/presentation/SoundSystem.h"
-#include "player/ItemCombineData.h"
+#include "screens/battle/InventoryPopup.h"
 
 namespace ravenmark {
 namespace {
+
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
 }  // namespace
+
+TurnOnBehaviourView* TurnOnBehaviourView::Build(BattleModeView& battle) {
+    GameObject* ui = battle.rootUiView ? battle.rootUiView : battle.rootView;
+    GameObject* panelHolder = ui->CreateChild("TurnOnBehaviourView");
+    panelHolder->AddComponent<RectLayout>()->Stretch();
+    TurnOnBehaviourView* panel = panelHolder->AddComponent<TurnOnBehaviourView>();
+    panel->rootView = panelHolder->CreateChild("Panel");
+    panel->rootView->AddComponent<RectLayout>()->Stretch();
+    panel->rootView->SetActive(false);
+    panel->targetingRoot = battle.rootView->CreateChild("TargetingRoot");
+    for (int i = 0; i < 12; ++i) {
+        GameObject* icon = panel->targetingRoot->CreateChild("TargetingIcon" + std::to_string(i));
+        icon->AddComponent<RectLayout>()->SetSize({120, 120});
+        Image* image = icon->AddComponent<Image>();
+        image->sprite = "TargetRing";
+        image->enabled = false;
+        panel->targetingIcons.push_back(icon->AddComponent<Button>());
+        icon->SetActive(false);
+    }
+    panel->curBattleMode = panel->ownerBattle_ = &battle;
+    battle.turnOnBehaviourView = panel;
+    return panel;
+}
+
+void TurnOnBehaviourView::OnDestroy() {
+    if (ownerBattle_ && ownerBattle_->turnOnBehaviourView == this)
+        ownerBattle_->turnOnBehaviourView = nullptr;
+}
+
+bool TurnOnBehaviourView::Waiting() const {
+    return curBattleMode && curTurnOnCharacter &&
+           player_commands::WaitingAlly(*curBattleMode) == curTurnOnCharacter;
+}
 
 void TurnOnBehaviourView::OnInitView(BaseCharacter* character) {
     BuildParts();
@@ -54,7 +88,8 @@ void TurnOnBehaviourView::OnCloseView() {
 }
 
 void TurnOnBehaviourView::OnBehaviourSelect(BaseBehaviour* selectBehaviour) {
-    if (!isOpen || !selectBehaviour) return;
+    // While the chosen behaviour plays, the panel stays open but takes no new choice.
+    if (!isOpen || !selectBehaviour || !Waiting()) return;
     curSelectBehaviour = selectBehaviour;
     Show(characterInfoRoot, false);
     Show(behaviourInfoRoot, true);
@@ -73,15 +108,11 @@ void TurnOnBehaviourView::OnBehaviourCancel() {
 }
 
 void TurnOnBehaviourView::ButtonEndTurn() {
-    if (!isOpen || !curTurnOnCharacter) return;
+    if (!isOpen || !Waiting()) return;
     BaseCharacter* ally = curTurnOnCharacter;
-    if (curBattleMode) curBattleMode->RecordInput({.kind = "endTurn"});
     OnCloseView();
     HideTargetingButtons();
-    // The turn is spent: with a full gauge left in place the same ally would
-    // be given the next turn at once, again and again.
-    ally->CheckOverBehaviourGauge();
-    ally->OnEndTurn();
+    player_commands::EndTurn(*curBattleMode, *ally);
 }
 
 void TurnOnBehaviourView::RefreshTargetingIcons() {
@@ -110,28 +141,6 @@ void TurnOnBehaviourView::RefreshTargetingIcons() {
     }
 }
 
-replay::RecordedInput TurnOnBehaviourView::PlayInput(const BaseCharacter& ally,
-                                                     const BaseBehaviour& behaviour,
-                                                     const BaseCharacter& target) const {
-    replay::RecordedInput input;
-    input.targetAlly = target.isAlly;
-    input.targetSlot = target.placeNum;
-    for (size_t i = 0; i < ally.skills.size(); ++i) {
-        if (ally.skills[i].skillData.get() != &behaviour) continue;
-        input.kind = "skill";
-        input.skill = static_cast<int>(i);
-        return input;
-    }
-    input.kind = "item";
-    if (inventoryPopup) {
-        for (const ItemCombineData* item : inventoryPopup->shownItems) {
-            if (item->gameData && item->gameData->itemData.get() == &behaviour)
-                input.item = item->gameData->idx;
-        }
-    }
-    return input;
-}
-
 void TurnOnBehaviourView::OnTargetSelect(BaseCharacter* target) {
     if (!isOpen || !curTurnOnCharacter || !curSelectBehaviour || !target) return;
     // Only a combatant the behaviour may select is taken.
@@ -147,17 +156,12 @@ void TurnOnBehaviourView::OnTargetSelect(BaseCharacter* target) {
         }
         return;
     }
+    if (!Waiting()) return;
     curTargetedCharacter = target;
     HideTargetingButtons();
     Show(behaviourInfoRoot, false);
-    BaseBehaviour* behaviour = curSelectBehaviour;
-    BaseCharacter* ally = curTurnOnCharacter;
-    if (curBattleMode) {
-        curBattleMode->RecordInput(PlayInput(*ally, *behaviour, *target));
-        curBattleMode->PlayBehaviour();
-        if (behaviour->useCostType == BaseBehaviour::UseCostType::item) curBattleMode->AddUsedItem();
-    }
-    ally->OnPlayBehaviour(behaviour, curTargetableCharacters, target);
+    player_commands::Play(*curBattleMode, *curTurnOnCharacter, *curSelectBehaviour, curTargetableCharacters,
+                          *target);
 }
 
 void TurnOnBehaviourView::HideTargetingButtons() {
@@ -183,6 +187,9 @@ Button* TurnOnBehaviourView::GetTargetingIcon() {
 Button* TurnOnBehaviourView::ClaimTargetingButton(BaseCharacter* character) {
     Button* button = GetTargetingIcon();
     if (!button) return nullptr;
+    button->transform().SetPosition(character->targetingPosition);
+    if (Image* image = button->gameObject()->GetComponent<Image>())
+        image->color = character->isAlly ? Color{0.2f, 0.85f, 0.3f, 0.55f} : Color{0.9f, 0.2f, 0.2f, 0.55f};
     button->gameObject()->SetActive(true);
     button->RemoveAllListeners();
     button->AddListener([this, character] { OnTargetSelect(character); });

@@ -1,6 +1,6 @@
 // The command panel's scene parts, made in code when the scene does not hold them.
-#include "battle/InventoryPopup.h"
-#include "battle/TurnOnBehaviourView.h"
+#include "screens/battle/InventoryPopup.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark {
 namespace {

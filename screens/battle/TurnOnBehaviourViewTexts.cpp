@@ -6,12 +6,12 @@
 
 #include "battle/BaseCharacter.h"
 #include "battle/BattleTypes.h"
-#include "battle/TurnOnBehaviourView.h"
 #include "battle/behaviours/BaseSkill.h"
 #include "data/tables/GameData.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/SpriteSystem.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark {
 namespace {

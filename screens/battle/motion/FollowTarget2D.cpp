@@ -1,4 +1,4 @@
-#include "battle/motion/FollowTarget2D.h"
+#include "screens/battle/motion/FollowTarget2D.h"
 
 #include <algorithm>
 

@@ -142,6 +142,9 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
 
     void Start() override;
     void Update(float deltaTime) override;
+    // Headless leaps over the steps in which the gauges only fill.
+    uint64_t IdleSteps(float deltaTime, uint64_t most) const override;
+    void LeapOver(float deltaTime, uint64_t steps) override;
     void RemapReferences(const ObjectRemap& remap) override;
 
     // Routine bodies the controller starts on itself.
@@ -152,6 +155,7 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
 
   private:
     void OnAwake() override;
+    bool FillingGauges() const;
     void FillGauges(float deltaTime);
     void GiveTurnToFirstReady();
     void ShowBackground();

@@ -81,6 +81,15 @@ TEST_F(BookScreenTest, TheFirstRunCharactersPayOnceAndTheOthersAreNotObtained) {
     EXPECT_FALSE(CellOf(16)->cell->blind->activeSelf());
 }
 
+TEST_F(BookScreenTest, TheRewardButtonsReadInThePlayersLanguage) {
+    info().language = SystemLanguage::English;
+    Open(1);
+    EXPECT_EQ(ButtonText(16), "Collect");
+    EXPECT_EQ(ButtonText(book()->EntryOf(1)->idx), "Not obtained");
+    CellOf(16)->ButtonRewarding();
+    EXPECT_EQ(ButtonText(16), "Collected");
+}
+
 TEST_F(BookScreenTest, EveryDefinitionOfEachCategoryIsListedInTheTablesOrder) {
     const ItemDatabaseResoucesLoad& items = ItemDatabaseResoucesLoad::Inst();
     const size_t counts[] = {CharacterDatabaseStaticJson::Inst().characters.size(), items.equipments.size(),

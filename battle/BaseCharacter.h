@@ -7,6 +7,7 @@
 
 #include "battle/BattleDisplay.h"
 #include "battle/BattleTypes.h"
+#include "battle/BehaviourGauge.h"
 #include "battle/DamageData.h"
 #include "battle/EventList.h"
 #include "battle/behaviours/SkillData.h"
@@ -114,6 +115,9 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     virtual void OnEndTurn();
     bool AllowBehaviour() const;
     void AddBP(float amount);
+    // The gauge as its arithmetic sees it, and setting it (the bar follows).
+    BehaviourGauge Gauge() const;
+    void SetGauge(const BehaviourGauge& gauge);
     void AddTimeBP(float amount);
     void CheckOverBehaviourGauge();
 

@@ -15,15 +15,18 @@
 namespace ravenmark {
 
 void BaseCharacter::AddBP(float amount) {
-    float bp = BasePointOf(StatType::bp) + amount;
-    if (bp >= MAX_BEHAVIOUR_AMOUNT) {
-        // Only the latest overflow is kept: it orders the next turns.
-        behaviourOverPoint = bp - MAX_BEHAVIOUR_AMOUNT;
-        bp = MAX_BEHAVIOUR_AMOUNT;
-    } else if (bp <= 0.0f) {
-        bp = 0.0f;
-    }
-    SetBasePointOf(StatType::bp, bp);
+    BehaviourGauge gauge = Gauge();
+    gauge.Add(amount);
+    SetGauge(gauge);
+}
+
+BehaviourGauge BaseCharacter::Gauge() const {
+    return {BasePointOf(StatType::bp), behaviourOverPoint, MAX_BEHAVIOUR_AMOUNT};
+}
+
+void BaseCharacter::SetGauge(const BehaviourGauge& gauge) {
+    behaviourOverPoint = gauge.overPoint;
+    SetBasePointOf(StatType::bp, gauge.point);
     RefreshBehaviourBar();
 }
 

@@ -229,11 +229,46 @@ void BattleModeView::PlayingBattleWave() {
         c->OnPlayingWave();
 }
 
+bool BattleModeView::FillingGauges() const {
+    return curBattleStateType == BattleStateType::WavePlaying &&
+           curTurnStateType == TurnStateType::WaitingTurnOn;
+}
+
 void BattleModeView::Update(float deltaTime) {
-    if (curBattleStateType != BattleStateType::WavePlaying ||
-        curTurnStateType != TurnStateType::WaitingTurnOn)
-        return;
-    FillGauges(deltaTime);
+    if (FillingGauges()) FillGauges(deltaTime);
+}
+
+uint64_t BattleModeView::IdleSteps(float deltaTime, uint64_t most) const {
+    if (!FillingGauges()) return most;
+    // The steps before the one in which a living combatant's gauge fills: that
+    // step gives a turn. Dead combatants keep gaining but never act.
+    uint64_t idle = most;
+    for (const BaseCharacter* c : characterList) {
+        if (c->isDie) continue;
+        BehaviourGauge gauge = c->Gauge();
+        const float amount = c->GetStatPoint(StatType::speed) * deltaTime;
+        uint64_t steps = 0;
+        for (; steps < idle; ++steps) {
+            gauge.Add(amount);
+            if (gauge.full()) break;
+        }
+        idle = steps;
+    }
+    return idle;
+}
+
+void BattleModeView::LeapOver(float deltaTime, uint64_t steps) {
+    if (!FillingGauges()) return;
+    // Each gauge takes the additions of every leapt step, one by one, as
+    // FillGauges would have made them: the same floats in the same order.
+    turnOnList.clear();
+    for (BaseCharacter* c : characterList) {
+        BehaviourGauge gauge = c->Gauge();
+        const float amount = c->GetStatPoint(StatType::speed) * deltaTime;
+        for (uint64_t i = 0; i < steps; ++i)
+            gauge.Add(amount);
+        c->SetGauge(gauge);
+    }
 }
 
 void BattleModeView::FillGauges(float deltaTime) {

@@ -138,6 +138,9 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     std::vector<std::function<void(BattleModeView&)>> onBattleEnded;
 
     void Update(float deltaTime) override;
+    // Headless leaps over the steps in which the gauges only fill.
+    uint64_t IdleSteps(float deltaTime, uint64_t most) const override;
+    void LeapOver(float deltaTime, uint64_t steps) override;
     void RemapReferences(const ObjectRemap& remap) override;
 
     // Routine bodies the controller starts on itself.
@@ -148,6 +151,7 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
 
   private:
     void OnAwake() override;
+    bool FillingGauges() const;
     void FillGauges(float deltaTime);
     void GiveTurnToFirstReady();
     void ShowBackground();

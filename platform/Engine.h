@@ -63,6 +63,14 @@ class Engine {
     // seconds, the real clocks advancing by that over the time scale. The
     // desktop runs the steps its accumulator asks for; the tools run only steps.
     void Step();
+    // Headless: leaps over the fixed steps in which nothing wakes, at most
+    // `most` of them, and returns how many it leapt. A step is leapt when no
+    // routine's wait ends in it, no tween ends, no component waits to start and
+    // every updating component would spend it on its own state (see
+    // Component::IdleSteps); the clocks then make the additions of every such
+    // step and the components their updates, so the step after the leap finds
+    // the game exactly as stepping one by one would have left it.
+    uint64_t Leap(uint64_t most);
 
     // The application's life: pause or resume (focus lost, minimised) and quit.
     void Pause(bool paused);
@@ -83,6 +91,7 @@ class Engine {
 
   private:
     void Advance(float scaledDeltaTime, float realDeltaTime);
+    float StepRealSeconds() const;
     void RunSceneReload();
 
     EngineServices services_;

@@ -11,6 +11,11 @@ class IconRow final : public ComponentOf<IconRow> {
   public:
     float spacing = 0.28f;
     void Update(float deltaTime) override;
+    // The row's look does not depend on time: one update stands for any number.
+    uint64_t IdleSteps(float, uint64_t most) const override { return most; }
+    void LeapOver(float deltaTime, uint64_t steps) override {
+        if (steps > 0) Update(deltaTime);
+    }
 };
 
 // One heads-up display (bars, level, status icons), lent by the battle's pool

@@ -15,6 +15,7 @@ class LineBeamTextureMove final : public ComponentOf<LineBeamTextureMove> {
     float textureTiling = 1.0f;
 
     void Update(float deltaTime) override;
+    uint64_t IdleSteps(float, uint64_t most) const override { return most; }
     void RemapReferences(const ObjectRemap& remap) override { remap.Apply(lineRenderer); }
 };
 

@@ -24,6 +24,10 @@ class Tracker final : public ComponentOf<Tracker> {
     void SetIsStop(bool stop) { _isStop = stop; }
 
     void Update(float deltaTime) override;
+    // Its target may move between frames, so a moving tracker is played frame by frame.
+    uint64_t IdleSteps(float, uint64_t most) const override {
+        return _isStop || !_targetTransform ? most : 0;
+    }
     void RemapReferences(const ObjectRemap& remap) override { remap.Apply(_targetTransform); }
 
   private:

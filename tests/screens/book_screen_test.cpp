@@ -117,8 +117,10 @@ TEST_F(BookScreenTest, TheElementFilterBelongsToTheCharactersAlone) {
     EXPECT_EQ(book()->EntryCount(), static_cast<int>(book()->characterList.size()));
     EXPECT_TRUE(book()->filterButtons[2].button->gameObject()->activeSelf());
 
+    book()->grid->scroll->scrollOffset.y = 300;
     book()->ButtonCategorySelect(2);
     EXPECT_EQ(book()->curSelectSortNum, 1);
+    EXPECT_EQ(book()->grid->scroll->scrollOffset.y, 0) << "another list starts at its top";
     EXPECT_FALSE(book()->filterButtons[2].button->gameObject()->activeSelf());
     EXPECT_TRUE(book()->filterButtons[0].button->gameObject()->activeSelf());
     book()->ButtonCategorySelect(1);

@@ -7,8 +7,7 @@
 
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
-#include "battle/HUDView.h"
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/TurnCommandPanel.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {
@@ -114,28 +113,14 @@ void BaseCharacter::InitDisplayObject() {
     transform().localScale.x =
         isAlly ? std::fabs(transform().localScale.x) : -std::fabs(transform().localScale.x);
 
-    if (curBattleMode) {
-        hudView = curBattleMode->GetHUDView(this);
-        if (hudView) {
-            hudView->gameObject()->SetActive(true);
-            if (curBattleMode->hudBackRoot) hudView->gameObject()->SetParent(curBattleMode->hudBackRoot);
-            if (hudPositionTrans) hudView->transform().SetPosition(hudPositionTrans->transform().position());
-            if (hudView->effectIconObj) hudView->effectIconObj->SetActive(false);
-            SetDisplayForwardPosition(false);
-            RefreshHUDALL();
-        }
-    }
+    // The display claims a heads-up display for it, shows it beside the body
+    // and hides its icon template; then the display is laid out and filled.
+    Display().ClaimHUDView(*this);
+    SetDisplayForwardPosition(false);
+    RefreshHUDALL();
     targetingPosition = GetEffectPosition(EffectInstancePositionType::Center);
-    if (curBattleMode && curBattleMode->turnOnBehaviourView) {
+    if (curBattleMode && curBattleMode->turnOnBehaviourView)
         targetingButton = curBattleMode->turnOnBehaviourView->ClaimTargetingButton(this);
-        if (targetingButton) {
-            targetingButton->transform().SetPosition(targetingPosition);
-            if (Image* image = targetingButton->gameObject()->GetComponent<Image>()) {
-                image->color = isAlly ? Color{0.2f, 0.85f, 0.3f, 0.55f} : Color{0.9f, 0.2f, 0.2f, 0.55f};
-            }
-        }
-    }
-    if (hudView && hudView->levelText) hudView->levelText->color = battle_links::EnemyPowerColor(PowerType());
     if (!isAlly) {
         if (PowerType() == EnemyPowerType::MiddleBoss) transform().localScale = transform().localScale * 1.1f;
         if (PowerType() == EnemyPowerType::Boss) transform().localScale = transform().localScale * 1.2f;
@@ -290,42 +275,25 @@ void BaseCharacter::RefreshHUDALL() {
 }
 
 void BaseCharacter::RefreshLevel() {
-    if (hudView && hudView->levelText) hudView->levelText->text = "Lv." + std::to_string(CurrentLevel());
+    Display().RefreshLevel(*this);
 }
 
 void BaseCharacter::RefreshHpBar() {
-    if (!hudView) return;
-    const float m = GetStatPoint(StatType::maxHp);
-    const float s = BasePointOf(StatType::shield);
-    const float whole = m + s;
-    if (hudView->hpBarImage)
-        hudView->hpBarImage->fillAmount = whole == 0.0f ? 0.0f : BasePointOf(StatType::hp) / whole;
-    if (hudView->shieldBarImage) hudView->shieldBarImage->fillAmount = whole == 0.0f ? 0.0f : s / whole;
+    Display().RefreshHpBar(*this);
 }
 
 void BaseCharacter::RefreshMpBar() {
-    if (!hudView || !hudView->mpBarImage) return;
-    const float m = GetStatPoint(StatType::maxMp);
-    hudView->mpBarImage->fillAmount = m == 0.0f ? 0.0f : BasePointOf(StatType::mp) / m;
+    Display().RefreshMpBar(*this);
 }
 
 void BaseCharacter::RefreshBehaviourBar() {
-    if (!hudView || !hudView->spdBarImage) return;
-    hudView->spdBarImage->fillAmount = BasePointOf(StatType::bp) / MAX_BEHAVIOUR_AMOUNT;
+    Display().RefreshBehaviourBar(*this);
 }
 
 void BaseCharacter::SetDisplayForwardPosition(bool forward) {
-    BattleModeView* battle = curBattleMode;
-    const bool front = forward && battle && !battle->AutoBattle();
-    if (spriteRenderer) spriteRenderer->sortingLayerName = front ? "TurnCharacter" : "Default";
-    if (hudView && battle) {
-        if (front && battle->hudForwardRoot) {
-            hudView->gameObject()->SetParent(battle->hudForwardRoot, true);
-        } else if (!front && battle->hudBackRoot) {
-            hudView->gameObject()->SetParent(battle->hudBackRoot, true);
-            hudView->gameObject()->SetSiblingIndex(isAlly ? placeNum : placeNum + 6);
-        }
-    }
+    // In automatic battle nobody is brought forward: there is no dimming to stand out of.
+    const bool front = forward && curBattleMode && !curBattleMode->AutoBattle();
+    Display().SetDisplayForwardPosition(*this, front);
     for (const auto& effect : effects)
         effect->SetDsiplayEffectForwardLayer(front);
 }
@@ -355,8 +323,7 @@ void BaseCharacter::ClearCharacter() {
         (*it)->ClearEffectData();
     effects.clear();
     stats.clear();
-    if (hudView) hudView->curOwner = nullptr;
-    hudView = nullptr;
+    Display().ReleaseHUDView(*this);
     if (targetingButton) {
         if (Image* image = targetingButton->gameObject()->GetComponent<Image>()) image->enabled = false;
     }

@@ -7,6 +7,7 @@
 
 #include "battle/BattleDisplay.h"
 #include "battle/BattleTypes.h"
+#include "battle/BehaviourGauge.h"
 #include "battle/DamageData.h"
 #include "battle/EventList.h"
 #include "battle/behaviours/SkillData.h"
@@ -18,7 +19,6 @@
 namespace ravenmark {
 
 class BattleModeView;
-class HUDView;
 
 // One combatant on the battlefield, ally or enemy. The object is pooled per
 // character and reused across battles.
@@ -47,7 +47,6 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     SpriteRenderer* spriteRenderer = nullptr;
     GameObject* hudPositionTrans = nullptr;
     Vector3 targetingPosition;
-    HUDView* hudView = nullptr;
     Button* targetingButton = nullptr;
     BattleModeView* curBattleMode = nullptr;
     const UserCharacterData* userCharacterData = nullptr;
@@ -116,6 +115,9 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     virtual void OnEndTurn();
     bool AllowBehaviour() const;
     void AddBP(float amount);
+    // The gauge as its arithmetic sees it, and setting it (the bar follows).
+    BehaviourGauge Gauge() const;
+    void SetGauge(const BehaviourGauge& gauge);
     void AddTimeBP(float amount);
     void CheckOverBehaviourGauge();
 

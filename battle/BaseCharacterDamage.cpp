@@ -8,7 +8,6 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleFormulas.h"
 #include "battle/BattleModeView.h"
-#include "battle/HUDView.h"
 #include "battle/ScopeExit.h"
 #include "battle/effects/BuffCriticalDamageReductionEffectData.h"
 #include "battle/effects/BuffIcicleShieldEffectData.h"
@@ -362,14 +361,12 @@ Routine BaseCharacter::DeathRoutine() {
     }
     Display().BodyRemoved(*this);
     ShowTargetingButton(false);
-    if (hudView) hudView->gameObject()->SetActive(false);
 }
 
 void BaseCharacter::OnResurrection(float recoveryHP, float recoveryMP, float recoveryBP) {
     isDie = false;
     Display().Resurrected(*this);
     ShowTargetingButton(true);
-    if (hudView) hudView->gameObject()->SetActive(true);
     SetBasePointOf(StatType::hp,
                    std::ceil(battle_formulas::Percent(GetStatPoint(StatType::maxHp), recoveryHP)));
     SetBasePointOf(StatType::mp,

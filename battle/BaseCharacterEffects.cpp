@@ -8,7 +8,6 @@
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/EffectLandings.h"
-#include "battle/HUDView.h"
 #include "battle/ScopeExit.h"
 #include "battle/behaviours/BaseBehaviour.h"
 #include "battle/effects/BuffImmuneEffectData.h"
@@ -16,7 +15,6 @@
 #include "battle/effects/BuffResurrectionEffectData.h"
 #include "battle/effects/DebuffProhibitingBuffEffectData.h"
 #include "battle/effects/DebuffProvocationEffectData.h"
-#include "battle/effects/EffectIcon.h"
 #include "platform/Engine.h"
 #include "player/UserInfoDatabase.h"
 
@@ -109,7 +107,7 @@ void BaseCharacter::OnAddStatEffect(std::shared_ptr<BaseEffectData> effect) {
 
     // 6-8. It holds: listed, given an icon, initialised.
     effects.push_back(effect);
-    GameObject* icon = effect->showEffectIcon ? EffectIcon::Make(hudView) : nullptr;
+    GameObject* icon = effect->showEffectIcon ? Display().MakeEffectIcon(*this) : nullptr;
     effect->InitEffectData(this, icon);
     const bool reportsItself = effect->effectActOnType == EffectActOnType::Immediately &&
                                (effect->effectDetailType == EffectDetailType::Damage ||
@@ -149,15 +147,8 @@ void BaseCharacter::OnRemoveStatEffect(BaseEffectData* statEffectData) {
             statEffectData->UnshowDisplayEffect();
         }
     }
-    if (GameObject* icon = statEffectData->targetEffectIconObj) {
-        // Destroyed rather than hidden, so a reused display does not gather icons.
-        statEffectData->targetEffectIconObj = nullptr;
-        if (Scene* scene = icon->scene()) {
-            scene->Destroy(icon);
-        } else {
-            icon->SetActive(false);
-        }
-    }
+    Display().EffectEnded(*this, *statEffectData);
+    statEffectData->targetEffectIconObj = nullptr;
     std::erase_if(effects, [statEffectData](const auto& e) { return e.get() == statEffectData; });
 }
 

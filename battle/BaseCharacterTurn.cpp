@@ -5,7 +5,7 @@
 
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/TurnCommandPanel.h"
 #include "battle/effects/DebuffProvocationEffectData.h"
 #include "battle/effects/DebuffSelfHarmEffectData.h"
 #include "battle/effects/DebuffSleepEffectData.h"
@@ -15,15 +15,18 @@
 namespace ravenmark {
 
 void BaseCharacter::AddBP(float amount) {
-    float bp = BasePointOf(StatType::bp) + amount;
-    if (bp >= MAX_BEHAVIOUR_AMOUNT) {
-        // Only the latest overflow is kept: it orders the next turns.
-        behaviourOverPoint = bp - MAX_BEHAVIOUR_AMOUNT;
-        bp = MAX_BEHAVIOUR_AMOUNT;
-    } else if (bp <= 0.0f) {
-        bp = 0.0f;
-    }
-    SetBasePointOf(StatType::bp, bp);
+    BehaviourGauge gauge = Gauge();
+    gauge.Add(amount);
+    SetGauge(gauge);
+}
+
+BehaviourGauge BaseCharacter::Gauge() const {
+    return {BasePointOf(StatType::bp), behaviourOverPoint, MAX_BEHAVIOUR_AMOUNT};
+}
+
+void BaseCharacter::SetGauge(const BehaviourGauge& gauge) {
+    behaviourOverPoint = gauge.overPoint;
+    SetBasePointOf(StatType::bp, gauge.point);
     RefreshBehaviourBar();
 }
 
@@ -92,10 +95,13 @@ void BaseCharacter::StartTurn() {
     if (!battle || battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd) return;
     curStateType = CharacterStateType::TurnOn;
     const bool forced = IsEffected<DebuffProvocationEffectData>() || IsEffected<DebuffSelfHarmEffectData>();
-    const bool manual = isAlly && !battle->AutoBattle() && !forced && battle->turnOnBehaviourView;
+    // A manual turn waits for the player's command, on the panel when there is one.
+    const bool manual = isAlly && !battle->AutoBattle() && !forced;
     if (manual) {
-        battle->turnOnBehaviourView->OnInitView(this);
-        battle->turnOnBehaviourView->OnOpenView();
+        if (TurnCommandPanel* panel = battle->turnOnBehaviourView) {
+            panel->OnInitView(this);
+            panel->OnOpenView();
+        }
         SetDisplayForwardPosition(true);
         battle->EnableTurnOnBlurImage(true);
     }

@@ -4,6 +4,7 @@
 
 #include "battle/DamageData.h"
 #include "foundation/Enums.h"
+#include "platform/GameObject.h"
 
 namespace ravenmark {
 
@@ -73,8 +74,34 @@ class BattleDisplay {
     virtual void EffectResisted(BaseCharacter&, const BaseEffectData&, Refusal) {}
     virtual void EffectLanded(BaseCharacter&, BaseEffectData&) {}
 
-    // Death and resurrection: the fall begins, the body leaves the field once
-    // its effects are gone, a resurrection brings it back.
+    // Status icons. An effect that shows an icon asks for one as it takes
+    // hold and keeps it as `targetEffectIconObj` until it ends (the display
+    // takes it down then); without a display it has none.
+    virtual GameObject* MakeEffectIcon(BaseCharacter&) { return nullptr; }
+    virtual void RefreshEffectIcon(const BaseEffectData&) {}
+    // An effect has left the combatant's list (run out, removed or cleared).
+    virtual void EffectEnded(BaseCharacter&, const BaseEffectData&) {}
+
+    // The heads-up display: every one is let go as a battle begins, a
+    // combatant claims one as it is set up and lets it go when cleared; the
+    // refreshes read the combatant's current values.
+    virtual void ReleaseAllHUDViews() {}
+    virtual void ClaimHUDView(BaseCharacter&) {}
+    virtual void ReleaseHUDView(BaseCharacter&) {}
+    virtual void RefreshLevel(BaseCharacter&) {}
+    virtual void RefreshHpBar(BaseCharacter&) {}
+    virtual void RefreshMpBar(BaseCharacter&) {}
+    virtual void RefreshBehaviourBar(BaseCharacter&) {}
+    // The combatant is drawn in front of the dimming (its turn, or a target of
+    // the player's skill) or back among the others.
+    virtual void SetDisplayForwardPosition(BaseCharacter&, bool /*front*/) {}
+    // The field dims while an ally's manual turn waits for the player, and
+    // clears when the turn is played, ends or goes to automatic play.
+    virtual void EnableTurnOnBlurImage(bool /*enable*/) {}
+
+    // Death and resurrection: the fall begins, the body (and its heads-up
+    // display) leaves the field once its effects are gone, a resurrection
+    // brings both back.
     virtual void Died(BaseCharacter&) {}
     virtual void BodyRemoved(BaseCharacter&) {}
     virtual void Resurrected(BaseCharacter&) {}

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "battle/BattleLinks.h"
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/TurnCommandPanel.h"
 #include "platform/Engine.h"
 #include "player/UserInfoDatabase.h"
 
@@ -61,16 +61,6 @@ void BattleModeView::OnAwake() {
     HideUseSkillInfo();
 }
 
-void BattleModeView::Start() {
-    if (turnOnBlurImage) {
-        turnOnBlurImage->gameObject()->SetActive(true);
-        turnOnBlurEnableColor = turnOnBlurImage->color;
-        turnOnBlurDisableColor = turnOnBlurEnableColor;
-        turnOnBlurDisableColor.a = 0.0f;
-        turnOnBlurImage->color = turnOnBlurDisableColor;
-    }
-}
-
 bool BattleModeView::AutoBattle() const {
     return battle_links::Settings().autoBattle;
 }
@@ -86,7 +76,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     recorder.Begin(*this, CurrentFrame());
     ShowBattleScreen(true);
     HideUseSkillInfo();
-    if (turnOnBehaviourView) turnOnBehaviourView->needRebuildItemPopup = true;
+    if (turnOnBehaviourView) turnOnBehaviourView->NeedRebuildItemPopup();
 
     turnPreference = 1;
     curUsedTurn = usedTurnAll = curUsedItem = 0;
@@ -102,10 +92,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     RecordInput({.kind = "auto", .on = settings.autoBattle});
     RecordInput({.kind = "speed", .on = settings.speedx2});
 
-    for (HUDView* hud : hudViews) {
-        hud->gameObject()->SetActive(false);
-        hud->curOwner = nullptr;
-    }
+    display->ReleaseAllHUDViews();
     if (turnOnBehaviourView) turnOnBehaviourView->HideAllTargetingIcons();
 
     for (const auto& [slot, record] : battle_links::PlacedCharacters(curBattleModeType)) {
@@ -242,11 +229,46 @@ void BattleModeView::PlayingBattleWave() {
         c->OnPlayingWave();
 }
 
+bool BattleModeView::FillingGauges() const {
+    return curBattleStateType == BattleStateType::WavePlaying &&
+           curTurnStateType == TurnStateType::WaitingTurnOn;
+}
+
 void BattleModeView::Update(float deltaTime) {
-    if (curBattleStateType != BattleStateType::WavePlaying ||
-        curTurnStateType != TurnStateType::WaitingTurnOn)
-        return;
-    FillGauges(deltaTime);
+    if (FillingGauges()) FillGauges(deltaTime);
+}
+
+uint64_t BattleModeView::IdleSteps(float deltaTime, uint64_t most) const {
+    if (!FillingGauges()) return most;
+    // The steps before the one in which a living combatant's gauge fills: that
+    // step gives a turn. Dead combatants keep gaining but never act.
+    uint64_t idle = most;
+    for (const BaseCharacter* c : characterList) {
+        if (c->isDie) continue;
+        BehaviourGauge gauge = c->Gauge();
+        const float amount = c->GetStatPoint(StatType::speed) * deltaTime;
+        uint64_t steps = 0;
+        for (; steps < idle; ++steps) {
+            gauge.Add(amount);
+            if (gauge.full()) break;
+        }
+        idle = steps;
+    }
+    return idle;
+}
+
+void BattleModeView::LeapOver(float deltaTime, uint64_t steps) {
+    if (!FillingGauges()) return;
+    // Each gauge takes the additions of every leapt step, one by one, as
+    // FillGauges would have made them: the same floats in the same order.
+    turnOnList.clear();
+    for (BaseCharacter* c : characterList) {
+        BehaviourGauge gauge = c->Gauge();
+        const float amount = c->GetStatPoint(StatType::speed) * deltaTime;
+        for (uint64_t i = 0; i < steps; ++i)
+            gauge.Add(amount);
+        c->SetGauge(gauge);
+    }
 }
 
 void BattleModeView::FillGauges(float deltaTime) {
@@ -369,16 +391,6 @@ Vector3 BattleModeView::GetCharacterPosition(bool isAlly, int slotNum) const {
     return positions[slotNum]->transform().position();
 }
 
-HUDView* BattleModeView::GetHUDView(BaseCharacter* baseCharacter) {
-    for (HUDView* hud : hudViews) {
-        if (!hud->curOwner) {
-            hud->curOwner = baseCharacter;
-            return hud;
-        }
-    }
-    return nullptr;
-}
-
 int BattleModeView::GetAllyAliveCharacterCount() const {
     return static_cast<int>(std::count_if(characterList.begin(), characterList.end(),
                                           [](const BaseCharacter* c) { return c->isAlly && !c->isDie; }));
@@ -411,9 +423,7 @@ void BattleModeView::AddUsedTurn() {
 }
 
 void BattleModeView::EnableTurnOnBlurImage(bool enable) {
-    if (!turnOnBlurImage) return;
-    Engine::Current().tweens().FadeColor(turnOnBlurImage->gameObject(),
-                                         enable ? turnOnBlurEnableColor : turnOnBlurDisableColor, 0.2f);
+    display->EnableTurnOnBlurImage(enable);
 }
 
 namespace {
@@ -503,14 +513,10 @@ void BattleModeView::HideUseSkillInfo() {
 void BattleModeView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(rootView);
     remap.Apply(rootUiView);
-    remap.Apply(turnOnBehaviourView);
-    remap.Apply(turnOnBlurImage);
     remap.Apply(autoButton);
     remap.Apply(speedx2Button);
     remap.Apply(hudBackRoot);
     remap.Apply(hudForwardRoot);
-    for (HUDView*& hud : hudViews)
-        remap.Apply(hud);
     for (GameObject*& p : playerPositions)
         remap.Apply(p);
     for (GameObject*& p : enemyPositions)

@@ -8,14 +8,13 @@
 #include "battle/BattleDisplay.h"
 #include "battle/BattleRandom.h"
 #include "battle/EffectLandings.h"
-#include "battle/HUDView.h"
 #include "battle/replay/BattleRecorder.h"
 #include "foundation/Singletons.h"
 #include "platform/UiElements.h"
 
 namespace ravenmark {
 
-class TurnOnBehaviourView;
+class TurnCommandPanel;
 
 // The battle controller and the game's main loop during a battle: it places
 // the deck, fights the stage's waves, gives turns by the behaviour gauges and
@@ -52,17 +51,15 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // Set in the scene.
     GameObject* rootView = nullptr;
     GameObject* rootUiView = nullptr;  // the battle screen's part on the interface canvas, shown with it
-    TurnOnBehaviourView* turnOnBehaviourView = nullptr;
-    Image* turnOnBlurImage = nullptr;
+    // The command panel of manual turns, set by the panel itself; none in a
+    // battle without a screen, whose manual turns take PlayerCommands.
+    TurnCommandPanel* turnOnBehaviourView = nullptr;
     Button* autoButton = nullptr;
     Button* speedx2Button = nullptr;
     GameObject* hudBackRoot = nullptr;
     GameObject* hudForwardRoot = nullptr;
-    std::vector<HUDView*> hudViews;
     std::vector<GameObject*> playerPositions;
     std::vector<GameObject*> enemyPositions;
-    Color turnOnBlurEnableColor;
-    Color turnOnBlurDisableColor;
     GameObject* allyCenterTrans = nullptr;
     GameObject* enemyCenterTrans = nullptr;
     GameObject* centerTrans = nullptr;
@@ -115,7 +112,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     virtual void OnEndTurn();
 
     Vector3 GetCharacterPosition(bool isAlly, int slotNum) const;
-    HUDView* GetHUDView(BaseCharacter* baseCharacter);
     int GetAllyAliveCharacterCount() const;
     int GetEnemyAliveCharacterCount() const;
     void AddUsedItem();
@@ -141,8 +137,10 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // Told when a battle has ended and the result screen should open.
     std::vector<std::function<void(BattleModeView&)>> onBattleEnded;
 
-    void Start() override;
     void Update(float deltaTime) override;
+    // Headless leaps over the steps in which the gauges only fill.
+    uint64_t IdleSteps(float deltaTime, uint64_t most) const override;
+    void LeapOver(float deltaTime, uint64_t steps) override;
     void RemapReferences(const ObjectRemap& remap) override;
 
     // Routine bodies the controller starts on itself.
@@ -153,6 +151,7 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
 
   private:
     void OnAwake() override;
+    bool FillingGauges() const;
     void FillGauges(float deltaTime);
     void GiveTurnToFirstReady();
     void ShowBackground();

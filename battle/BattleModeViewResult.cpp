@@ -3,7 +3,7 @@
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/BattleRewards.h"
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/TurnCommandPanel.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/DataBaseRoot.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/BattleModeView.h"
 
 namespace ravenmark {
 namespace {
@@ -62,18 +62,11 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     battle->enemyCenterTrans = Anchor(field, "EnemyCenter", {3.5f, -0.3f, 0});
     battle->centerTrans = Anchor(field, "Center", {0, -0.3f, 0});
 
-    // The displays sit in the world beside their combatants: the back root
-    // under the dimming, the forward root over it.
+    // The heads-up displays sit in the world beside their combatants: the back
+    // root under the dimming of a manual turn (the field's display puts it
+    // between them), the forward root over it.
     battle->hudBackRoot = field->CreateChild("HudBackRoot");
-    GameObject* blur = field->CreateChild("TurnOnBlur");
-    blur->AddComponent<RectLayout>()->SetSize({4000, 2400});  // the whole field, at 100 pixels a unit
-    Image* blurImage = blur->AddComponent<Image>();
-    blurImage->color = Color{0, 0, 0, 0.6f};
-    blurImage->raycastTarget = false;
-    battle->turnOnBlurImage = blurImage;
     battle->hudForwardRoot = field->CreateChild("HudForwardRoot");
-    for (int i = 0; i < 12; ++i)
-        battle->hudViews.push_back(HUDView::Build(battle->hudBackRoot, "HUD" + std::to_string(i)));
 
     GameObject* ui = canvas ? canvas->CreateChild("BattleUI") : field->CreateChild("BattleUI");
     RectLayout* uiLayout = ui->AddComponent<RectLayout>();
@@ -102,24 +95,6 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     iconLayout->offsetMax = {60, 25};
     battle->useSkillIcon = icon->AddComponent<Image>();
     battle->useSkillText = Label(banner, "Name", {0.5f, 0.5f}, {30, 0}, {480, 50}, 28);
-
-    GameObject* panelHolder = ui->CreateChild("TurnOnBehaviourView");
-    panelHolder->AddComponent<RectLayout>()->Stretch();
-    TurnOnBehaviourView* panel = panelHolder->AddComponent<TurnOnBehaviourView>();
-    panel->rootView = panelHolder->CreateChild("Panel");
-    panel->rootView->AddComponent<RectLayout>()->Stretch();
-    panel->rootView->SetActive(false);
-    panel->targetingRoot = field->CreateChild("TargetingRoot");
-    for (int i = 0; i < 12; ++i) {
-        GameObject* icon = panel->targetingRoot->CreateChild("TargetingIcon" + std::to_string(i));
-        icon->AddComponent<RectLayout>()->SetSize({120, 120});
-        Image* image = icon->AddComponent<Image>();
-        image->sprite = "TargetRing";
-        image->enabled = false;
-        panel->targetingIcons.push_back(icon->AddComponent<Button>());
-        icon->SetActive(false);
-    }
-    battle->turnOnBehaviourView = panel;
 
     // Authored hidden: the stage selection shows the field when a battle starts.
     field->SetActive(false);

@@ -6,14 +6,16 @@
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "platform/headless/HeadlessEngine.h"
+#include "screens/battle/BattleFieldDisplay.h"
 
 namespace ravenmark {
 namespace {
 
-// Two combatants on a bare battle field with the presentation services.
+// Two combatants on a bare battle field with the presentation services and the field's display.
 struct Field {
     HeadlessEngine engine;
     BattleModeView* battle;
+    BattleFieldDisplay* display;
     BaseCharacter* attacker;
     BaseCharacter* target;
 
@@ -23,6 +25,7 @@ struct Field {
         services->AddComponent<ColorSystem>();
         services->AddComponent<SoundSystem>();
         battle = BuildBattleScene(engine.scene());
+        display = BattleFieldDisplay::Build(*battle);
         battle->rootView->SetActive(true);
         engine.Run(1);
         attacker = Make(false);
@@ -43,7 +46,7 @@ struct Field {
                                    {StatType::block, 10.0f}}) {
             c->SetBasePointOf(type, value);
         }
-        c->hudView = battle->GetHUDView(c);
+        display->ClaimHUDView(*c);
         battle->characterList.push_back(c);
         return c;
     }

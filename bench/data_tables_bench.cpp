@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
-#include "platform/ContentDirectory.h"
 
 #include "data/content/ContentCheck.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
+#include "platform/ContentDirectory.h"
 #include "platform/headless/HeadlessEngine.h"
 
 namespace ravenmark {

@@ -37,6 +37,8 @@ const char* GameUsage() {
            "  --font FILE            the font for every text (default: Noto Sans CJK from the system)\n"
            "  --data-home DIR        keep the player's data in DIR (default: $XDG_DATA_HOME/ravenmark);\n"
            "                         without it --screenshot, --bench and --headless use a scratch folder\n"
+           "  --seed N               the seed of every random draw (default: one from the system), so a\n"
+           "                         scripted run summons, draws and fights the same way each time\n"
            "  --debug                show the start-up time and frame read-out in the bottom-left corner\n"
            "  --help                 this text\n";
 }
@@ -97,6 +99,14 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& 
             if (!value(o.font)) return std::nullopt;
         } else if (arg == "--data-home") {
             if (!value(o.dataHome)) return std::nullopt;
+        } else if (arg == "--seed") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), o.seed);
+            if (ec != std::errc() || end != text.data() + text.size() || o.seed == 0) {
+                error = "--seed needs a whole number of at least 1, not \"" + text + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--frames") {
             std::string text;
             if (!value(text)) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the `ravenmark` program.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct GameOptions {
     // The folder of the player's data. Empty: the desktop's own for play, a scratch folder for
     // --screenshot, --bench and --headless, so those never touch the player's save.
     std::string dataHome;
+    // The seed of the game's random source (summons, lots, battle seeds); 0: one from the system.
+    // Scripted runs name one so that every draw, and so every click after it, repeats.
+    uint64_t seed = 0;
 
     // The frames a --screenshot, --bench or --headless run takes.
     int FramesToRun() const;

@@ -1,11 +1,11 @@
 #include "game/StagePreview.h"
 
-#include <array>
 #include <charconv>
 #include <string_view>
 
 #include "battle/BattleModeView.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
+#include "foundation/BattleModeNames.h"
 #include "foundation/DataBaseRoot.h"
 #include "screens/home/HomeView.h"
 #include "ui/BackView.h"
@@ -41,19 +41,12 @@ class StagePreviewStarter final : public ComponentOf<StagePreviewStarter> {
 }  // namespace
 
 bool OpenStagePreview(Engine& engine, const std::string& modeAndStage, std::string& error) {
-    // Named in the order of their stored values.
-    constexpr std::array<std::string_view, 6> kModes = {"Adventure", "MiddleEarth", "Boss",
-                                                        "Dungeon",   "SpiritEarth", "Devildom"};
     const size_t colon = modeAndStage.find(':');
     const std::string_view mode = std::string_view(modeAndStage).substr(0, colon);
     const std::string_view stageText = std::string_view(modeAndStage).substr(colon + 1);
-    int modeIndex = -1;
-    for (size_t i = 0; i < kModes.size(); ++i) {
-        if (kModes[i] == mode) modeIndex = static_cast<int>(i);
-    }
-    if (modeIndex < 0) {
-        error = "unknown battle mode \"" + std::string(mode) +
-                "\" (Adventure, MiddleEarth, Boss, Dungeon, SpiritEarth, Devildom)";
+    const std::optional<BattleModeType> modeType = BattleModeByName(mode);
+    if (!modeType) {
+        error = "unknown battle mode \"" + std::string(mode) + "\" (" + BattleModeNameList() + ")";
         return false;
     }
     int stageNumber = 0;
@@ -64,7 +57,7 @@ bool OpenStagePreview(Engine& engine, const std::string& modeAndStage, std::stri
     }
     // The tables load once; loading them now lets a wrong stage be refused before the window opens.
     DataBaseRoot::LoadGameData();
-    const auto type = static_cast<BattleModeType>(modeIndex);
+    const BattleModeType type = *modeType;
     const StageData* stage = BattleStageDatabaseResourcesLoad::Inst().FindStageData(type, stageNumber);
     if (!stage) {
         error = std::string(mode) + " has no stage " + std::to_string(stageNumber) + " (the last is " +

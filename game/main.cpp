@@ -17,13 +17,18 @@
 #include "platform/desktop/DataHome.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopEngine.h"
+#include "platform/localservices/ConfirmedPurchases.h"
 #include "platform/localservices/LocalFolderGameServices.h"
+#include "platform/localservices/SimulatedRewardedAds.h"
 #include "player/GoogleServiceSystem.h"
+#include "screens/shop/ShopView.h"
 #endif
 
 using namespace ravenmark;
 
 namespace {
+
+constexpr double kCloudAnswerSeconds = 0.8;
 
 // --battle: false, with the reason on standard error, for an unknown mode or stage.
 bool OpenBattle(Engine& engine, const std::string& modeAndStage) {
@@ -42,13 +47,15 @@ int RunHeadless(const GameOptions& options) {
     // In memory unless a data folder is named: a report run never touches the player's save.
     HeadlessOptions headless;
     if (!options.dataHome.empty()) headless.preferencesPath = options.dataHome + "/preferences.json";
+    if (options.seed != 0) headless.seed = options.seed;
     HeadlessEngine engine(headless);
     engine.log().SetSink([](const std::string& line) { std::cerr << line << "\n"; });
     InstallGameWiring();
     ReportStartup(engine, std::cout);
-    MainSystem* main = BuildGameScene(engine);
+    MainSystem* main = StartGameScene(engine);
     if (!options.battle.empty() && !OpenBattle(engine, options.battle)) return 2;
     engine.Run(options.FramesToRun());
+    main = MainSystem::Inst();  // the scene may have been built again since
     std::cout << "tables loaded: " << (DataBaseRoot::IsGameDataLoaded ? "yes" : "no")
               << ", player databases: " << DataBaseRoot::userDataBaseList.size() << "\n"
               << "screen " << engine.display().width << "x" << engine.display().height << ", debug text: \""
@@ -71,6 +78,7 @@ int RunDesktop(const GameOptions& options) {
     DesktopServicesOptions services;
     services.sound = !offscreen;
     services.dataHome = options.dataHome;
+    services.seed = options.seed;
     // Screenshots and benchmarks start from a fresh player in a folder of their own, unless one
     // is named; it outlives the engine, which saves into it on the way out.
     std::optional<ScratchDataHome> scratch;
@@ -113,17 +121,25 @@ int RunDesktop(const GameOptions& options) {
                   << stats.Percentile(0.95) << " ms, worst " << stats.Worst() << " ms\n";
     } else {
         // On the desktop the saved game lives in a folder beside the preferences (a synced
-        // folder works as the cloud); screenshots and tests stay off every service.
-        if (!offscreen && !engine.dataHome().empty()) {
-            GoogleServiceSystem::SetServices(
-                std::make_unique<LocalFolderGameServices>(engine.dataHome() + "/cloud", engine.clock()));
+        // folder works as the cloud). Screenshots and benchmarks stay off every service unless
+        // they are given a data folder of their own, whose "cloud" the scripts then use.
+        if (!engine.dataHome().empty() && (!offscreen || !options.dataHome.empty())) {
+            // Its answers take a moment, as a network's do: the lock screen shows while they come.
+            GoogleServiceSystem::SetServices(std::make_unique<LocalFolderGameServices>(
+                engine.dataHome() + "/cloud", engine.clock(), kCloudAnswerSeconds));
         }
+        // No ad network or store on the desktop: a video is a countdown on screen and a purchase
+        // a question the player answers; screenshots and input scripts play them as well.
+        ShopView::SetServices(
+            {std::make_unique<SimulatedRewardedAds>(), std::make_unique<ConfirmedPurchases>()});
         InstallGameWiring();
         ReportStartup(engine, std::cout);
         MainSystem::showDebugText = options.debug;
-        BuildGameScene(engine);
-        if (BattleModeView* battle = BattleModeView::Inst(); battle && !engine.dataHome().empty())
-            KeepBattleRecords(*battle, engine.dataHome() + "/battles", services.contentRoot);
+        // Every build of the scene (a reload too) keeps the records of its battles.
+        StartGameScene(engine, [&engine, contentRoot = services.contentRoot](MainSystem&) {
+            if (BattleModeView* battle = BattleModeView::Inst(); battle && !engine.dataHome().empty())
+                KeepBattleRecords(*battle, engine.dataHome() + "/battles", contentRoot);
+        });
         if (!options.battle.empty() && !OpenBattle(engine, options.battle)) {
             BackKey::Unsubscribe(backKey);
             return 2;

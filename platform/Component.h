@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -14,7 +15,8 @@ class Transform;
 // Awake when the component is created (also on an inactive object), OnEnable
 // and OnDisable as its object is shown and hidden, Start once before its first
 // Update, Update every frame with the scaled frame time, OnDestroy when it is
-// destroyed. Routines started on a component end when it is hidden or destroyed.
+// destroyed, OnSceneUnload just before a scene reload clears it. Routines
+// started on a component end when it is hidden or destroyed.
 class Component {
   public:
     virtual ~Component() = default;
@@ -29,8 +31,24 @@ class Component {
     virtual void Update(float /*deltaTime*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Headless, the engine leaps over the steps in which nothing wakes
+    // (Engine::Leap). IdleSteps tells how many of the next `most` steps of
+    // `deltaTime` this component's Update would spend on its own state alone
+    // (moving or drawing its object); an Update that can start a routine, give
+    // a turn or change what another object does stops the count before the
+    // step in which it would. None unless the class says how many, so an
+    // active component that has not thought about leaps is stepped frame by
+    // frame. LeapOver then does what the Updates of those steps would have
+    // done; by default it runs them.
+    virtual uint64_t IdleSteps(float /*deltaTime*/, uint64_t /*most*/) const { return 0; }
+    virtual void LeapOver(float deltaTime, uint64_t steps) {
+        for (uint64_t i = 0; i < steps; ++i)
+            Update(deltaTime);
+    }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The scene is about to be cleared and built again (Engine::ReloadScene).
+    virtual void OnSceneUnload() {}
 
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);

@@ -63,16 +63,36 @@ class Engine {
     // seconds, the real clocks advancing by that over the time scale. The
     // desktop runs the steps its accumulator asks for; the tools run only steps.
     void Step();
+    // Headless: leaps over the fixed steps in which nothing wakes, at most
+    // `most` of them, and returns how many it leapt. A step is leapt when no
+    // routine's wait ends in it, no tween ends, no component waits to start and
+    // every updating component would spend it on its own state (see
+    // Component::IdleSteps); the clocks then make the additions of every such
+    // step and the components their updates, so the step after the leap finds
+    // the game exactly as stepping one by one would have left it.
+    uint64_t Leap(uint64_t most);
 
     // The application's life: pause or resume (focus lost, minimised) and quit.
     void Pause(bool paused);
     void Quit();
     bool quitRequested() const { return quitRequested_; }
-    // The scene reload the game asks for ("restart"); the driver rebuilds it.
+    // The game asks for its scene afresh (a language change, a cloud load). At the end of the
+    // frame the scene hears OnSceneUnload, every object is destroyed and freed, and
+    // onReloadScene builds the scene again, so its start-up runs anew. Asking twice in one
+    // frame reloads once.
+    void ReloadScene();
+    bool reloadRequested() const { return reloadRequested_; }
+    // Builds the game's scene again; set by whoever built it the first time (the program, a
+    // test). Without it a reload is refused in the log and the scene stays as it is.
     std::function<void()> onReloadScene;
+    // How many times the scene has been cleared for a reload: the front end drops what it
+    // held of the old scene (a pressed button) when this moves.
+    int sceneReloads() const { return sceneReloads_; }
 
   private:
     void Advance(float scaledDeltaTime, float realDeltaTime);
+    float StepRealSeconds() const;
+    void RunSceneReload();
 
     EngineServices services_;
     Scheduler scheduler_;
@@ -82,6 +102,8 @@ class Engine {
     DebugLog log_;
     std::unique_ptr<Scene> scene_;
     bool quitRequested_ = false;
+    bool reloadRequested_ = false;
+    int sceneReloads_ = 0;
     Engine* previous_ = nullptr;
     Scheduler* previousScheduler_ = nullptr;
 };

@@ -62,6 +62,14 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     routine_detail::Suspend(h, std::move(w));
 }
 
+void WaitForFrameTimer::await_suspend(Routine::Handle h) const {
+    WaitState w;
+    w.kind = WaitKind::FrameTimer;
+    w.timer = &timer;
+    w.goal = goal;
+    routine_detail::Suspend(h, std::move(w));
+}
+
 void WaitUntil::await_suspend(Routine::Handle h) const {
     WaitState w;
     w.kind = WaitKind::Predicate;

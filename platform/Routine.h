@@ -1,8 +1,8 @@
 #pragma once
 // Cooperative routines: C++20 coroutines resumed by the engine's one scheduler
 // on the main thread. A routine waits for the next frame, for scaled or real
-// seconds, for a predicate, for another routine's end, or runs a nested
-// routine inline with `co_await Child()`.
+// seconds, for a timer of its own to reach a goal, for a predicate, for another
+// routine's end, or runs a nested routine inline with `co_await Child()`.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -77,12 +77,14 @@ class [[nodiscard]] Routine {
 };
 
 // What a suspended routine waits for.
-enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, Predicate, OtherRoutine };
+enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, FrameTimer, Predicate, OtherRoutine };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
     uint64_t sinceFrame = 0;  // never resumes in the frame the wait began
     double until = 0.0;
+    float* timer = nullptr;  // FrameTimer: the routine's own timer and its goal
+    float goal = 0.0f;
     std::function<bool()> predicate;  // resume when it returns true
     RoutineHandle other;
 };
@@ -125,6 +127,20 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     double seconds;
     explicit WaitForSecondsRealtime(double s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// A routine's own timer run frame by frame: from the next frame on, each frame
+// adds its scaled time to `timer`, and the routine resumes in the first frame
+// that brings it to `goal`. It is the loop
+//     do { co_await NextFrame{}; timer += deltaTime; } while (timer < goal);
+// as one wait, so the headless engine can leap over the frames between.
+struct WaitForFrameTimer {
+    float& timer;
+    float goal;
+    WaitForFrameTimer(float& t, float g) : timer(t), goal(g) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}

@@ -101,6 +101,21 @@ void Scene::RunUpdates(float deltaTime) {
     }
 }
 
+uint64_t Scene::IdleSteps(float deltaTime, uint64_t most) const {
+    if (!pendingStart_.empty()) return 0;
+    for (const Component* c : updaters_) {
+        if (most == 0) break;
+        if (c->started_ && c->isActiveAndEnabled()) most = c->IdleSteps(deltaTime, most);
+    }
+    return most;
+}
+
+void Scene::LeapOver(float deltaTime, uint64_t steps) {
+    for (Component* c : updaters_) {
+        if (c->started_ && c->isActiveAndEnabled()) c->LeapOver(deltaTime, steps);
+    }
+}
+
 void Scene::CollectDestroyed() {
     if (graveyard_.empty()) return;
     const auto gone = [](Component* c) { return c->gameObject()->destroyed(); };
@@ -120,6 +135,12 @@ void Scene::BroadcastPause(bool paused) {
 void Scene::BroadcastQuit() {
     for (Component* c : root_->GetComponentsInChildren<Component>(false)) {
         if (c->isActiveAndEnabled()) c->OnApplicationQuit();
+    }
+}
+
+void Scene::BroadcastSceneUnload() {
+    for (Component* c : root_->GetComponentsInChildren<Component>(false)) {
+        if (c->isActiveAndEnabled()) c->OnSceneUnload();
     }
 }
 

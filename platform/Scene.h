@@ -46,8 +46,14 @@ class Scene {
     void RunStarts();
     void RunUpdates(float deltaTime);
     void CollectDestroyed();
+    // Leaps (Engine::Leap): how many of the next `most` steps every updating
+    // component spends idle (none while a component waits to start), and
+    // those steps' updates.
+    uint64_t IdleSteps(float deltaTime, uint64_t most) const;
+    void LeapOver(float deltaTime, uint64_t steps);
     void BroadcastPause(bool paused);
     void BroadcastQuit();
+    void BroadcastSceneUnload();
 
     // Told of every component as it is destroyed, so services can drop what
     // they hold for it (routines, tweens).

@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Log.h"
 
@@ -10,6 +11,10 @@ Scheduler* g_current = nullptr;
 // Accumulated frame times are doubles; a wait of 0.4 s stepped in 0.1 s frames
 // must end on the fourth frame, not the fifth.
 constexpr double kTimeTolerance = 1e-6;
+
+bool Elapsed(double now, double until) {
+    return now >= until - kTimeTolerance;
+}
 }  // namespace
 
 Scheduler* Scheduler::Current() {
@@ -94,15 +99,63 @@ bool Scheduler::Ready(const RoutineTask& task) const {
         case WaitKind::NextFrame:
             return frame_ > w.sinceFrame;
         case WaitKind::ScaledSeconds:
-            return frame_ > w.sinceFrame && scaledTime_ >= w.until - kTimeTolerance;
+            return frame_ > w.sinceFrame && Elapsed(scaledTime_, w.until);
         case WaitKind::RealSeconds:
-            return frame_ > w.sinceFrame && realTime_ >= w.until - kTimeTolerance;
+            return frame_ > w.sinceFrame && Elapsed(realTime_, w.until);
+        case WaitKind::FrameTimer:
+            return frame_ > w.sinceFrame && *w.timer >= w.goal;
         case WaitKind::Predicate:
             return frame_ > w.sinceFrame && w.predicate();
         case WaitKind::OtherRoutine:
             return !IsRunning(w.other);
     }
     return false;
+}
+
+bool Scheduler::WakesEveryFrame() const {
+    for (const auto& [id, task] : tasks_) {
+        if (task->done) continue;
+        const WaitKind kind = task->wait.kind;
+        if (kind == WaitKind::None || kind == WaitKind::NextFrame || kind == WaitKind::Predicate) return true;
+    }
+    return false;
+}
+
+uint64_t Scheduler::IdleSteps(float scaledDelta, float realDelta, uint64_t most) const {
+    if (WakesEveryFrame()) return 0;
+    double scaledUntil = std::numeric_limits<double>::infinity();
+    double realUntil = std::numeric_limits<double>::infinity();
+    for (const auto& [id, task] : tasks_) {
+        if (task->done) continue;
+        const WaitState& w = task->wait;
+        if (w.kind == WaitKind::ScaledSeconds) scaledUntil = std::min(scaledUntil, w.until);
+        if (w.kind == WaitKind::RealSeconds) realUntil = std::min(realUntil, w.until);
+        if (w.kind != WaitKind::FrameTimer) continue;
+        float timer = *w.timer;
+        uint64_t steps = 0;
+        for (; steps < most; ++steps) {
+            timer += scaledDelta;
+            if (timer >= w.goal) break;
+        }
+        most = steps;
+    }
+    // The clocks are doubles advanced by the float frame times, as the engine advances them.
+    uint64_t steps = 0;
+    for (double scaled = scaledTime_, real = realTime_; steps < most; ++steps) {
+        scaled += scaledDelta;
+        real += realDelta;
+        if (Elapsed(scaled, scaledUntil) || Elapsed(real, realUntil)) break;
+    }
+    return steps;
+}
+
+void Scheduler::LeapOver(float scaledDelta, uint64_t steps) {
+    for (const auto& [id, task] : tasks_) {
+        if (task->done || task->wait.kind != WaitKind::FrameTimer) continue;
+        float& timer = *task->wait.timer;
+        for (uint64_t i = 0; i < steps; ++i)
+            timer += scaledDelta;
+    }
 }
 
 void Scheduler::Resume(RoutineTask& task) {
@@ -158,8 +211,9 @@ void Scheduler::Destroy(uint64_t id) {
     if (task->root) task->root.destroy();
 }
 
-void Scheduler::BeginFrame(uint64_t frame, double scaledTime, double realTime) {
+void Scheduler::BeginFrame(uint64_t frame, double scaledTime, double realTime, float deltaTime) {
     frame_ = frame;
+    deltaTime_ = deltaTime;
     scaledTime_ = scaledTime;
     realTime_ = realTime;
 }
@@ -171,6 +225,8 @@ void Scheduler::Tick() {
     for (uint64_t id : snapshot) {
         RoutineTask* task = Find(id);
         if (!task || task->done || task->running) continue;
+        WaitState& w = task->wait;
+        if (w.kind == WaitKind::FrameTimer && frame_ > w.sinceFrame) *w.timer += deltaTime_;
         if (Ready(*task)) Resume(*task);
     }
 }

@@ -27,10 +27,23 @@ class Scheduler {
     size_t runningCount() const { return tasks_.size(); }
 
     // A new frame begins: waits begun from here on count from this frame and
-    // these clocks (the clocks after this frame's advance).
-    void BeginFrame(uint64_t frame, double scaledTime, double realTime);
+    // these clocks (the clocks after this frame's advance, by `deltaTime`
+    // scaled seconds, which frame timers add).
+    void BeginFrame(uint64_t frame, double scaledTime, double realTime, float deltaTime);
     // Resumes the routines whose waits are over.
     void Tick();
+
+    // Leaps (Engine::Leap). Whether a routine waits for the next frame or a
+    // condition: then it resumes in every frame and none can be leapt.
+    bool WakesEveryFrame() const;
+    // How many of the next `most` frames of `scaledDelta` (`realDelta` on the
+    // real clock) pass with no routine resuming: the clocks and frame timers
+    // add a frame at a time, as frame stepping does, so a wait ends in the
+    // same frame either way. A routine waiting for another resumes in the
+    // frame that one ends in, so it adds nothing.
+    uint64_t IdleSteps(float scaledDelta, float realDelta, uint64_t most) const;
+    // What `steps` frames of `scaledDelta` add to the frame timers.
+    void LeapOver(float scaledDelta, uint64_t steps);
 
     uint64_t frame() const { return frame_; }
     double scaledTime() const { return scaledTime_; }
@@ -62,6 +75,7 @@ class Scheduler {
     uint64_t frame_ = 0;
     double scaledTime_ = 0.0;
     double realTime_ = 0.0;
+    float deltaTime_ = 0.0f;
     DebugLog* log_ = nullptr;
 };
 

@@ -158,6 +158,30 @@ size_t TweenManager::playingCount() const {
     return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->killed; });
 }
 
+uint64_t TweenManager::IdleSteps(float scaledDeltaTime, uint64_t most) const {
+    for (const auto& e : entries_) {
+        if (e->killed) continue;
+        // The same additions Update makes, stopping before the one that ends the tween.
+        float elapsed = e->elapsed;
+        uint64_t steps = 0;
+        while (steps < most) {
+            elapsed += scaledDeltaTime;
+            if (e->duration <= 0.0f || elapsed / e->duration >= 1.0f) break;
+            ++steps;
+        }
+        most = steps;
+    }
+    return most;
+}
+
+void TweenManager::LeapOver(float scaledDeltaTime, uint64_t steps) {
+    for (auto& e : entries_) {
+        if (e->killed) continue;
+        for (uint64_t i = 0; i < steps; ++i)
+            e->elapsed += scaledDeltaTime;
+    }
+}
+
 void TweenManager::Update(float scaledDeltaTime) {
     // Callbacks may start new tweens; those are stepped from the next frame.
     const size_t count = entries_.size();

@@ -50,6 +50,12 @@ class TweenManager {
     size_t playingCount() const;
 
     void Update(float scaledDeltaTime);
+    // Leaps (Engine::Leap): how many of the next `most` steps pass before one
+    // in which a tween ends (and runs its callback), and the time those steps
+    // add to every tween. A tween's look is a function of its time alone, so
+    // the frame after the leap draws it as stepping would have.
+    uint64_t IdleSteps(float scaledDeltaTime, uint64_t most) const;
+    void LeapOver(float scaledDeltaTime, uint64_t steps);
 
     // Shakes draw from their own stream so presentation never moves the
     // battle's random numbers.

@@ -100,6 +100,11 @@ class Animation final : public ComponentOf<Animation> {
     const std::string& currentClip() const { return current_; }
     float time() const { return time_; }
     void Update(float deltaTime) override { time_ += deltaTime; }
+    uint64_t IdleSteps(float, uint64_t most) const override { return most; }
+    void LeapOver(float deltaTime, uint64_t steps) override {
+        for (uint64_t i = 0; i < steps; ++i)
+            time_ += deltaTime;
+    }
 
   private:
     std::string current_;

@@ -47,10 +47,13 @@ FreeVideoReward Grant(const std::string& id, RandomSource& random) {
 
 }  // namespace
 
+bool IsFreeVideoReward(const std::string& rewardId) {
+    return rewardId == kCoinFreeReward || rewardId == kStoneFreeReward || rewardId == kScrollFreeReward;
+}
+
 const ValueDatabaseStaticJson::ValueData* FreeCoinRewardRow() {
-    // The next stage to play is one past the highest cleared.
     const int32_t cleared =
-        UserBattleModeDatabase::Inst().GetBattleModeHighestStageNum(BattleModeType::Adventure) - 1;
+        UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(BattleModeType::Adventure);
     const int32_t level = cleared > 0 ? cleared : 1;
     const ValueDatabaseStaticJson::ValueData* best = nullptr;
     for (const auto& row : ValueDatabaseStaticJson::Inst().valueDatas)

@@ -44,6 +44,9 @@ class GoogleServiceSystem final
     void ShowAchievementsUI();
     void PostAchievementProgress(const std::string& id, double point);
     static std::string GetCloudSaveName() { return CloudSaveName; }
+    // Whether the last failed save or load told the player why itself (a payload that could not
+    // be read), so the screen that asked need not say it again.
+    bool failureTold() const { return failureTold_; }
 
     // The leaderboard score: cleared stages over the six battle modes.
     static int64_t CurrentScore();
@@ -57,6 +60,8 @@ class GoogleServiceSystem final
     bool Begin(std::function<void(bool)>& nextAction);
     void OnLoaded(const std::vector<uint8_t>& payload);
     static void Tell(const std::string& message);
+
+    bool failureTold_ = false;
 };
 
 // The databases read by a cloud load. They stay alive for the process: the listing in

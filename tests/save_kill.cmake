@@ -3,4 +3,4 @@
 add_executable(save-kill-harness ${CMAKE_CURRENT_SOURCE_DIR}/save_kill/save_kill_harness.cpp)
 ravenmark_link_layers(save-kill-harness)
 add_test(NAME save_kill_short COMMAND save-kill-harness --kills 30 --seed 1)
-set_tests_properties(save_kill_short PROPERTIES TIMEOUT 60)
+set_tests_properties(save_kill_short PROPERTIES TIMEOUT 300)

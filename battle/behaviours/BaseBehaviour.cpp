@@ -312,8 +312,12 @@ Routine BaseBehaviour::LoopSequence(float endTime) {
         });
         for (const auto& step : due)
             step->PlaySequence();
-        co_await NextFrame{};
-        t += Engine::Current().time().deltaTime;
+        // The clock runs frame by frame up to the next step's delay or the end;
+        // the frames in between play nothing.
+        float next = endTime;
+        for (const auto& step : pending)
+            next = std::min(next, step->delayTime);
+        co_await WaitForFrameTimer(t, next);
     }
 }
 

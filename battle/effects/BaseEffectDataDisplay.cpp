@@ -1,33 +1,14 @@
-// An effect's display: its icon on the holder's heads-up display and the
-// visual it keeps on the holder while it lasts.
+// An effect's display: its icon on the holder's heads-up display (drawn by the
+// battle's display) and the visual it keeps on the holder while it lasts.
 #include "battle/BaseCharacter.h"
 #include "battle/BattleLinks.h"
 #include "battle/effects/BaseEffectData.h"
-#include "battle/effects/EffectIcon.h"
 
 namespace ravenmark {
-namespace {
-
-const Color kLastTurnColor{1.0f, 0.92f, 0.016f, 1.0f};
-
-}  // namespace
 
 void BaseEffectData::RefreshEffectIcon() {
-    if (!showEffectIcon || !targetEffectIconObj) return;
-    targetEffectIconObj->SetActive(true);
-    EffectIcon icon = EffectIcon::Of(targetEffectIconObj);
-    icon.turnText->text.clear();
-    icon.countText->text.clear();
-    const bool turns =
-        effectRemoveType == EffectRemoveType::TurnOnly || effectRemoveType == EffectRemoveType::TurnAndCount;
-    const bool counts =
-        effectRemoveType == EffectRemoveType::CountOnly || effectRemoveType == EffectRemoveType::TurnAndCount;
-    if (turns) {
-        icon.turnText->text = std::to_string(maintainTurn);
-        // Yellow: this is the effect's last turn.
-        icon.turnText->color = maintainTurn < 2 ? kLastTurnColor : Color::White();
-    }
-    if (counts) icon.countText->text = std::to_string(maintainCount);
+    if (!showEffectIcon || !targetEffectIconObj || !targetCharacter) return;
+    targetCharacter->Display().RefreshEffectIcon(*this);
 }
 
 void BaseEffectData::ShowDisplayEffect() {

@@ -4,17 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/BattleModeNames.h"
+
 namespace ravenmark::replay {
 namespace {
 
 using nlohmann::ordered_json;
-
-constexpr std::pair<const char*, BattleModeType> kModes[] = {{"Adventure", BattleModeType::Adventure},
-                                                             {"MiddleEarth", BattleModeType::MiddleEarth},
-                                                             {"Boss", BattleModeType::Boss},
-                                                             {"Dungeon", BattleModeType::Dungeon},
-                                                             {"SpiritEarth", BattleModeType::SpiritEarth},
-                                                             {"Devildom", BattleModeType::Devildom}};
 
 // Reads one field, naming it when it is missing or of another type.
 template <typename T>
@@ -56,23 +51,11 @@ ordered_json Number(float value) {
 
 }  // namespace
 
-const char* ModeName(BattleModeType mode) {
-    for (const auto& [name, m] : kModes)
-        if (m == mode) return name;
-    return "None";
-}
-
-std::optional<BattleModeType> ModeByName(const std::string& name) {
-    for (const auto& [n, mode] : kModes)
-        if (name == n) return mode;
-    return std::nullopt;
-}
-
 std::string ToJson(const BattleRecord& r) {
     ordered_json out;
     out["version"] = r.version;
     out["contentDigest"] = r.contentDigest;
-    out["mode"] = ModeName(r.mode);
+    out["mode"] = BattleModeName(r.mode);
     out["stage"] = r.stage;
     out["seed"] = r.seed;
     out["deck"] = ordered_json::array();
@@ -132,7 +115,7 @@ BattleRecord FromJson(const std::string& text) {
     }
     r.contentDigest = Field<std::string>(in, "contentDigest", "");
     const std::string mode = Field<std::string>(in, "mode", "");
-    const std::optional<BattleModeType> named = ModeByName(mode);
+    const std::optional<BattleModeType> named = BattleModeByName(mode);
     if (!named) throw std::runtime_error("mode: unknown battle mode \"" + mode + "\"");
     r.mode = *named;
     r.stage = Field<int>(in, "stage", "");

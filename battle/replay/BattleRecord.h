@@ -109,8 +109,4 @@ struct Divergence {
 std::optional<Divergence> FirstDivergence(const BattleRecord& recorded, const BattleRecord& replayed);
 std::string Describe(const Divergence& divergence);
 
-const char* ModeName(BattleModeType mode);
-// The mode by its name ("Adventure"); nullopt when there is none.
-std::optional<BattleModeType> ModeByName(const std::string& name);
-
 }  // namespace ravenmark::replay

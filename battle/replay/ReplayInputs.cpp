@@ -2,10 +2,9 @@
 
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
-#include "battle/InventoryPopup.h"
-#include "battle/TurnOnBehaviourView.h"
-#include "data/tables/ItemRecords.h"
-#include "player/ItemCombineData.h"
+#include "battle/PlayerCommands.h"
+#include "battle/TurnCommandPanel.h"
+#include "battle/behaviours/BaseBehaviour.h"
 #include "player/UserInfoDatabase.h"
 
 namespace ravenmark::replay {
@@ -14,18 +13,6 @@ namespace {
 BaseCharacter* Target(const BattleModeView& battle, const RecordedInput& input) {
     for (BaseCharacter* c : battle.characterList) {
         if (c->isAlly == input.targetAlly && c->placeNum == input.targetSlot) return c;
-    }
-    return nullptr;
-}
-
-BaseBehaviour* Item(TurnOnBehaviourView& panel, int idx) {
-    if (!panel.inventoryPopup) return nullptr;
-    panel.inventoryPopup->RefreshScrollView();
-    for (ItemCombineData* item : panel.inventoryPopup->shownItems) {
-        if (item->gameData && item->gameData->idx == idx && item->gameData->itemData) {
-            item->gameData->itemData->SetOwner(panel.curTurnOnCharacter);
-            return item->gameData->itemData.get();
-        }
     }
     return nullptr;
 }
@@ -41,25 +28,34 @@ bool ApplyInput(BattleModeView& battle, const RecordedInput& input) {
         if (battle_links::Settings().speedx2 != input.on) battle.ButtonSpeedx2();
         return true;
     }
-    TurnOnBehaviourView* panel = battle.turnOnBehaviourView;
-    if (!panel || !panel->isOpen || !panel->curTurnOnCharacter) return false;
+    BaseCharacter* ally = player_commands::WaitingAlly(battle);
+    if (!ally) return false;
+    TurnCommandPanel* panel = battle.turnOnBehaviourView;
     if (input.kind == "endTurn") {
-        panel->ButtonEndTurn();
-        return true;
+        if (panel) {
+            panel->ButtonEndTurn();
+            return true;
+        }
+        return player_commands::EndTurn(battle, *ally);
     }
-    BaseCharacter* ally = panel->curTurnOnCharacter;
     BaseBehaviour* behaviour = nullptr;
     if (input.kind == "skill") {
         if (input.skill < 0 || input.skill >= static_cast<int>(ally->skills.size())) return false;
         behaviour = ally->skills[static_cast<size_t>(input.skill)].skillData.get();
     } else if (input.kind == "item") {
-        behaviour = Item(*panel, input.item);
+        behaviour = player_commands::HeldItem(input.item, *ally);
     }
     BaseCharacter* target = Target(battle, input);
     if (!behaviour || !target) return false;
-    panel->OnBehaviourSelect(behaviour);
-    panel->OnTargetSelect(target);
-    return panel->curTargetedCharacter == target;
+    // On screen the press goes through the panel, as the player's did.
+    if (panel) {
+        panel->OnBehaviourSelect(behaviour);
+        panel->OnTargetSelect(target);
+        return panel->TargetedCharacter() == target;
+    }
+    if (behaviour->IsPassive()) return false;
+    return player_commands::Play(battle, *ally, *behaviour, behaviour->FindSelectableTargets(), *target) ==
+           player_commands::Refusal::None;
 }
 
 }  // namespace ravenmark::replay

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a recorded input into a running battle the way the player's press did:
-// through the command panel for skills, items and the end of a turn, through
-// the controller's buttons for automatic play and speed.
+// through the command panel for skills, items and the end of a turn (or
+// straight to PlayerCommands when the battle has no panel), through the
+// controller's buttons for automatic play and speed.
 #include "battle/replay/BattleRecord.h"
 
 namespace ravenmark {

@@ -1,5 +1,6 @@
 #include "battle/simulation/BattleSimulation.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "battle/BaseCharacter.h"
@@ -121,12 +122,30 @@ const StageData& FindStage(BattleModeType mode, int stageNum) {
     return *stage;
 }
 
+// The library of visual templates, read from the content by the first battle
+// of the process; later battles share its templates, which live outside every
+// scene and are only ever copied.
+void AddEffectLibrary(Scene& scene) {
+    static std::vector<std::shared_ptr<GameObject>> maintain, display;
+    static bool read = false;
+    EffectResources* library = scene.CreateObject("EffectResources")->AddComponent<EffectResources>();
+    if (!read) {
+        library->LoadFromContent();
+        maintain = library->maintainEffects;
+        display = library->displayEffects;
+        read = true;
+        return;
+    }
+    library->maintainEffects = maintain;
+    library->displayEffects = display;
+}
+
 // Plays the stage with the player data as they stand on `engine`.
 BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSetup& setup) {
     Scene& scene = engine.scene();
     scene.CreateObject("ObjectPool")->AddComponent<ObjectPool>();
     scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
-    scene.CreateObject("EffectResources")->AddComponent<EffectResources>()->LoadFromContent();
+    AddEffectLibrary(scene);
     BattleModeView* battle = BuildBattleScene(scene);
     if (setup.beforeStart) setup.beforeStart(scene);
     engine.Step();  // the scene starts
@@ -147,6 +166,7 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
     const BaseCharacter* lastTurnHolder = nullptr;
     const auto step = [&] {
         engine.Step();
+        ++outcome.stepsPlayed;
         const BaseCharacter* holder = battle->curTurnOnCharacter;
         if (holder && holder != lastTurnHolder) {
             if (!holder->isAlly) {
@@ -158,16 +178,31 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
         }
         lastTurnHolder = holder;
     };
+    // An input comes between steps, as a press does on the desktop.
+    const auto applyDueInputs = [&] {
+        const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
+        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= at)
+            replay::ApplyInput(*battle, setup.inputs[nextInput++]);
+    };
+    // A leap lands at the latest on the next input's step, and leaves the
+    // frame cap's last step to be played.
+    const auto leapable = [&]() -> uint64_t {
+        const uint64_t played = engine.time().frameCount - firstFrame;
+        uint64_t most = kFrameCap - played - 1;
+        if (nextInput < setup.inputs.size()) {
+            const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
+            most = std::min(most, setup.inputs[nextInput].step - std::min(at, setup.inputs[nextInput].step));
+        }
+        return most;
+    };
     while (!ended()) {
         if (engine.time().frameCount - firstFrame >= kFrameCap) {
             outcome.timedOut = true;
             break;
         }
-        // An input comes between steps, as a press does on the desktop.
-        const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
-        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= at)
-            replay::ApplyInput(*battle, setup.inputs[nextInput++]);
+        applyDueInputs();
         if (setup.renderFrameSeconds <= 0.0) {
+            if (setup.leapIdleSteps && engine.Leap(leapable()) > 0) applyDueInputs();
             step();
             continue;
         }

@@ -31,6 +31,7 @@ struct BattleOutcome {
     int endStage = 0;                // the stage fought last: the one lost, or the last one won
     double gameSeconds = 0.0;        // scaled time from the start to the result
     uint64_t frames = 0;
+    uint64_t stepsPlayed = 0;                   // the frames played one by one; the rest were leapt over
     bool timedOut = false;                      // stopped at the frame cap without an end
     std::vector<EffectLanding> effectLandings;  // every status effect offered, and how often it held
 };
@@ -53,6 +54,9 @@ struct BattleSetup {
     // desktop steps it at this render frame time, the inputs coming between
     // render frames; the battle must come out the same.
     double renderFrameSeconds = 0.0;
+    // Leaps over the steps in which nothing wakes (Engine::Leap) instead of
+    // playing each; the battle comes out the same either way.
+    bool leapIdleSteps = true;
     // Called with the battle's scene before it starts (tests add to the scene here).
     std::function<void(Scene&)> beforeStart;
 };

@@ -3,7 +3,10 @@
 // character templates and the colour palette.
 #include "data/json/Schema.h"
 #include "data/localization/LocalizationDataTable.h"
+#include "data/scenes/BookViewSettings.h"
 #include "data/scenes/HomeViewSettings.h"
+#include "data/scenes/SettingViewSettings.h"
+#include "data/scenes/ShopViewSettings.h"
 #include "data/scenes/StageSelectSettings.h"
 #include "data/stages/StageData.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
@@ -105,10 +108,22 @@ const bool registered =
                               "The home screen: which tab of the bottom bar holds which view",
                               {FileOf(HomeViewSettings::kResource)},
                               ContentSchemas::Record<HomeViewSettings>}) &&
+    ContentSchemas::Register({"setting-view-settings",
+                              "The settings tab: its language buttons and the language each stores",
+                              {FileOf(SettingViewSettings::kResource)},
+                              ContentSchemas::Record<SettingViewSettings>}) &&
     ContentSchemas::Register({"stage-select-settings",
                               "The battle tab and the stage screen: labels and entries per row",
                               {FileOf(StageSelectSettings::kResource)},
                               ContentSchemas::Record<StageSelectSettings>}) &&
+    ContentSchemas::Register({"book-view-settings",
+                              "The collection book: its categories, character filters and entries per row",
+                              {FileOf(BookViewSettings::kResource)},
+                              ContentSchemas::Record<BookViewSettings>}) &&
+    ContentSchemas::Register({"shop-view-settings",
+                              "The shop tab: its categories, the product or free reward of each entry",
+                              {FileOf(ShopViewSettings::kResource)},
+                              ContentSchemas::Record<ShopViewSettings>}) &&
     ContentSchemas::Register({"colours",
                               "The named colours of the game's texts and frames",
                               {FileOf(ColorSystem::kColorsResource)},

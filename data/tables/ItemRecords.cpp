@@ -4,20 +4,21 @@
 
 namespace ravenmark {
 
-void EquipmentData::ReadFields(FieldReader& r) {
+void DescribedRecord::ReadDescription(FieldReader& r) {
     r.Read("idx", idx, Required());
     r.Read("displayName", displayName);
     r.Read("description", description);
     r.Read("iconSprite", iconSprite);
+}
+
+void EquipmentData::ReadFields(FieldReader& r) {
+    ReadDescription(r);
     r.Read("gradeType", gradeType);
     r.Read("statModifyers", statModifyers);
 }
 
 void RelicData::ReadFields(FieldReader& r) {
-    r.Read("idx", idx, Required());
-    r.Read("displayName", displayName);
-    r.Read("description", description);
-    r.Read("iconSprite", iconSprite);
+    ReadDescription(r);
     r.Read("statModifyers", statModifyers);
 }
 
@@ -27,10 +28,12 @@ void ItemData::ReadFields(FieldReader& r) {
     r.Read("itemData", itemData, DefaultKind("BaseItem"));
     // The behaviour's name and icon, also when the behaviour could not be read.
     if (const Json* behaviour = r.Find("itemData"); behaviour && behaviour->is_object()) {
-        if (auto name = behaviour->find("displayName"); name != behaviour->end() && name->is_string())
-            displayName = name->get<std::string>();
-        if (auto icon = behaviour->find("iconSprite"); icon != behaviour->end() && icon->is_string())
-            iconSprite = icon->get<std::string>();
+        auto readText = [behaviour](const char* field, std::string& out) {
+            if (auto text = behaviour->find(field); text != behaviour->end() && text->is_string())
+                out = text->get<std::string>();
+        };
+        readText("displayName", displayName);
+        readText("iconSprite", iconSprite);
     }
 }
 

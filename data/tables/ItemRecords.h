@@ -13,11 +13,19 @@ namespace ravenmark {
 class BaseBehaviour;  // the battle's behaviour kinds
 class FieldReader;
 
-struct EquipmentData {
+// What an equipment piece and a relic both begin with: the number, the name, the description and
+// the icon, read in that order.
+struct DescribedRecord {
     int32_t idx = 0;
     std::string displayName;
     std::string description;
     std::string iconSprite;
+
+  protected:
+    void ReadDescription(FieldReader& reader);
+};
+
+struct EquipmentData : DescribedRecord {
     GradeType gradeType = GradeType::B;
     std::vector<ModifierRef> statModifyers{std::make_shared<BaseStatModifyer>()};
 
@@ -25,11 +33,7 @@ struct EquipmentData {
     void ReadFields(FieldReader& reader);
 };
 
-struct RelicData {
-    int32_t idx = 0;
-    std::string displayName;
-    std::string description;
-    std::string iconSprite;
+struct RelicData : DescribedRecord {
     std::vector<ModifierRef> statModifyers{std::make_shared<BaseStatModifyer>()};
 
     static constexpr const char* kRecordName = "RelicData";

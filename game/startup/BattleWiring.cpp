@@ -3,13 +3,13 @@
 #include "battle/BattleRewards.h"
 #include "battle/BattleScene.h"
 #include "battle/EffectResources.h"
-#include "battle/InventoryPopup.h"
-#include "battle/TurnOnBehaviourView.h"
 #include "battle/behaviours/BaseItem.h"
 #include "battle/behaviours/SkillLibrary.h"
 #include "player/GoogleServiceSystem.h"
 #include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/BattleResultView.h"
+#include "screens/battle/InventoryPopup.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark {
 
@@ -37,6 +37,7 @@ void InstallBattleWiring() {
 BattleModeView* BuildBattleSystems(Engine& engine, GameObject* canvas) {
     engine.scene().CreateObject("EffectResources")->AddComponent<EffectResources>()->LoadFromContent();
     BattleModeView* battle = BuildBattleScene(engine.scene(), canvas);
+    TurnOnBehaviourView::Build(*battle);
     BattleFieldDisplay::Build(*battle);
     // The battle's interface lies under every pop-up (the quit question, notices), just over
     // the backdrop; the result screen, made after, draws over it.

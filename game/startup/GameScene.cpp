@@ -1,12 +1,14 @@
 #include "game/startup/GameScene.h"
 
 #include "game/startup/BattleWiring.h"
+#include "game/startup/BookWiring.h"
 #include "game/startup/DataTableWiring.h"
 #include "game/startup/InventoryScreensWiring.h"
 #include "game/startup/PlayerDataWiring.h"
 #include "game/startup/PresentationWiring.h"
 #include "game/startup/RosterWiring.h"
 #include "game/startup/ScreenWiring.h"
+#include "game/startup/ShopWiring.h"
 #include "platform/UiElements.h"
 #include "screens/battle/BattleResultView.h"
 #include "screens/equipment/EquipmentView.h"
@@ -47,10 +49,23 @@ MainSystem* BuildGameScene(Engine& engine) {
     home->AddTabView("ItemInfoView", ItemInfoView::Inst());
     home->AddTabView("RelicInfoView", RelicInfoView::Inst());
     BuildRosterScreens(canvas, *home);
+    BuildBookScreen(*home);
     BuildInventoryPopups(canvas);
     LinkInventoryScreens();
     RaiseInterfaceViews(canvas);
+    BuildScreenSystems(system);
+    BuildShopScreens(canvas, *home, BattleResultView::Inst());
     return system->AddComponent<MainSystem>();
+}
+
+MainSystem* StartGameScene(Engine& engine, std::function<void(MainSystem&)> afterBuild) {
+    auto build = [&engine, afterBuild = std::move(afterBuild)] {
+        MainSystem* main = BuildGameScene(engine);
+        if (afterBuild) afterBuild(*main);
+        return main;
+    };
+    engine.onReloadScene = [build] { build(); };
+    return build();
 }
 
 }  // namespace ravenmark

@@ -1,9 +1,9 @@
 #include "game/startup/InventoryScreensWiring.h"
 
-#include "battle/InventoryPopup.h"
-#include "battle/TurnOnBehaviourView.h"
 #include "battle/behaviours/BaseItem.h"
 #include "player/GrantNotice.h"
+#include "screens/battle/InventoryPopup.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 #include "screens/character/CharacterInfoView.h"
 #include "screens/equipment/CenterEquipmentInfoPopup.h"
 #include "screens/equipment/EquipmentRemovePopup.h"

@@ -78,6 +78,9 @@ void MainSystem::Start() {
 Routine MainSystem::LateStart() {
     DataBaseRoot::LoadGameData();
     DataBaseRoot::LoadUserData();
+    // The loading screen is all the player sees until the home screen is ready: it reads in the
+    // player's language from the first frame drawn, not as its keys.
+    Call(Steps().localizeLoading);
     LateStartUnder(systemRoot);
     LateStartUnder(uiViewRoot);
     co_await NextFrame{};
@@ -110,6 +113,13 @@ void MainSystem::OnApplicationPause(bool paused) {
 }
 
 void MainSystem::OnApplicationQuit() {
+    DataBaseRoot::SaveUserDataAll();
+}
+
+// The new scene's start-up reads the databases from the store: whatever changed since the last
+// save is written first. After a cloud load the listed databases are the loaded ones, so this
+// writes what the load wrote, never the stale copies the screens still hold.
+void MainSystem::OnSceneUnload() {
     DataBaseRoot::SaveUserDataAll();
 }
 

@@ -15,10 +15,12 @@ struct StartupSteps {
     std::function<void()> initializeLogin;                     // GoogleServiceSystem.InitializeLogin
     std::function<void()> fadeCloseLoading;                    // LoadingView.FadeClose
     std::function<std::string(const std::string&)> findOfKey;  // LocalizationDataTable.FindOfKey
+    std::function<void()> localizeLoading;                     // the loading screen's own texts
 };
 
 // Brings the game from a blank scene to the home screen, one step a frame,
-// and saves the player's data when the application pauses or quits.
+// and saves the player's data when the application pauses or quits and before
+// the scene is built again (a language change, a cloud load).
 class MainSystem final : public ComponentOf<MainSystem, SimpleStaticMono<MainSystem>> {
   public:
     bool isTestMode = false;
@@ -39,6 +41,7 @@ class MainSystem final : public ComponentOf<MainSystem, SimpleStaticMono<MainSys
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnSceneUnload() override;
     void RemapReferences(const ObjectRemap& remap) override;
 
   private:

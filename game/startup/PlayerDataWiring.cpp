@@ -2,7 +2,9 @@
 
 #include "foundation/DataBaseRoot.h"
 #include "game/startup/MainSystem.h"
+#include "game/startup/UnreadableDataMessage.h"
 #include "platform/Engine.h"
+#include "player/CollectionMissions.h"
 #include "player/DatabaseLinks.h"
 #include "player/GoogleServiceSystem.h"
 #include "player/UnreadableDataNotice.h"
@@ -49,14 +51,14 @@ void InstallPlayerDataWiring() {
     DataBaseRoot::userDataLoaders.push_back([] { UserCharacterDatabase::Load(); });
     DataBaseRoot::userDataLoaders.push_back([] { UserBattleModeDatabase::Load(); });
     DataBaseRoot::userDataLoaders.push_back([] { ClearBrokenDatabaseLinks(); });
+    DataBaseRoot::userDataLoaders.push_back([] { MarkRosterCharactersObtained(); });
     MainSystem::Steps().initializeLogin = [] {
         if (GoogleServiceSystem* services = GoogleServiceSystem::Inst()) services->InitializeLogin();
     };
     GoogleServiceSystem::showTextPopup = [](const std::string& text) { ShowText(text, false); };
     UnreadableDataNotice::Listeners().push_back([](const UnreadableData& notice) {
-        ShowText("저장된 데이터를 읽을 수 없어 처음 상태로 시작합니다.\n(" +
-                     (notice.wholeStore ? notice.backupKey : notice.key) + ")",
-                 false);
+        const auto* file = dynamic_cast<const FilePreferences*>(&Engine::Current().preferences());
+        ShowText(UnreadableDataMessage(notice, file ? file->path() : std::string()), false);
     });
 }
 

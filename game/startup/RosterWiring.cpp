@@ -1,9 +1,10 @@
 #include "game/startup/RosterWiring.h"
 
+#include "game/startup/HomeTabs.h"
+
 #include "screens/character/CharacterInfoView.h"
 #include "screens/character/RightCharacterPlacePopup.h"
 #include "screens/character/RightCharacterRemovePopup.h"
-#include "screens/home/HomeView.h"
 #include "screens/lots/LotRatesPopup.h"
 #include "screens/lots/LotResultPopup.h"
 #include "screens/summon/SummonView.h"
@@ -24,21 +25,11 @@ void AddAt(GameObject* canvas, const char* name, int index) {
     object->SetSiblingIndex(index);
 }
 
-template <typename View>
-View* AddTab(HomeView& home, const char* viewName) {
-    View* view = home.tabViewRoot->CreateChild(viewName)->AddComponent<View>();
-    home.AddTabView(viewName, view);
-    view->refreshAllMoneys = [] {
-        if (HomeView* shown = HomeView::Inst()) shown->RefreshAllMoneys();
-    };
-    return view;
-}
-
 }  // namespace
 
 void BuildRosterScreens(GameObject* canvas, HomeView& home) {
-    AddTab<SummonView>(home, "SummonView");
-    AddTab<CharacterInfoView>(home, "CharacterInfoView");
+    AddHomeTab<SummonView>(home, "SummonView");
+    AddHomeTab<CharacterInfoView>(home, "CharacterInfoView");
     const int belowMessages = IndexOf(canvas, "SimpleTextPopupView", static_cast<int>(canvas->childCount()));
     AddAt<RightCharacterPlacePopup>(canvas, "RightCharacterPlacePopup", belowMessages);
     AddAt<RightCharacterRemovePopup>(canvas, "RightCharacterRemovePopup", belowMessages + 1);

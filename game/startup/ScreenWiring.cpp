@@ -1,7 +1,7 @@
 #include "game/startup/ScreenWiring.h"
 
 #include "data/tables/CharacterDatabaseStaticJson.h"
-#include "foundation/DataBaseRoot.h"
+#include "foundation/ILateStart.h"
 #include "foundation/presentation/PresentationNames.h"
 #include "foundation/presentation/SpriteSystem.h"
 #include "game/startup/MainSystem.h"
@@ -9,6 +9,7 @@
 #include "screens/battle/BattleResultView.h"
 #include "screens/home/HomeView.h"
 #include "screens/loot/LootNamePopup.h"
+#include "screens/settings/SettingView.h"
 #include "screens/stages/BattleSelectView.h"
 #include "screens/stages/BattleStageSelectView.h"
 
@@ -23,6 +24,21 @@ View* AddTabView(HomeView* home, const char* viewName) {
     return view;
 }
 
+// A character's icon is its figure: the drawn art shapes it by role, element and grade. The
+// sprite service is a scene component, so every start-up (a scene reload too) names them anew.
+class CharacterFigureIcons final : public ComponentOf<CharacterFigureIcons>, public ILateStart {
+  public:
+    void LateStart() override {
+        SpriteSystem* sprites = SpriteSystem::Inst();
+        if (!sprites) return;
+        for (const GameData& character : CharacterDatabaseStaticJson::Inst().characters) {
+            sprites->pointIconsAtlas.sprites[std::to_string(character.idx)] =
+                FigureSpriteName(BattlePositionTypeName(character.battlePositionType),
+                                 ElementTypeName(character.elementType), GradeTypeName(character.gradeType));
+        }
+    }
+};
+
 void OpenHome() {
     if (HomeView* home = HomeView::Inst()) home->OpenHomeView();
 }
@@ -31,16 +47,10 @@ void OpenHome() {
 
 void InstallScreenWiring() {
     MainSystem::Steps().openHome = OpenHome;
-    // A character's icon is its figure: the drawn art shapes it by role, element and grade.
-    DataBaseRoot::gameDataLoaders.push_back([] {
-        SpriteSystem* sprites = SpriteSystem::Inst();
-        if (!sprites) return;
-        for (const GameData& character : CharacterDatabaseStaticJson::Inst().characters) {
-            sprites->pointIconsAtlas.sprites[std::to_string(character.idx)] =
-                FigureSpriteName(BattlePositionTypeName(character.battlePositionType),
-                                 ElementTypeName(character.elementType), GradeTypeName(character.gradeType));
-        }
-    });
+}
+
+void BuildScreenSystems(GameObject* systemRoot) {
+    systemRoot->CreateChild("CharacterFigureIcons")->AddComponent<CharacterFigureIcons>();
 }
 
 void BuildProgressionScreens(GameObject* canvas, BattleResultView* result) {
@@ -48,6 +58,7 @@ void BuildProgressionScreens(GameObject* canvas, BattleResultView* result) {
     HomeView* home = homeObject->AddComponent<HomeView>();
     homeObject->SetSiblingIndex(1);  // over the back plate, under every pop-up and the battle
     AddTabView<BattleSelectView>(home, "BattleSelectView");
+    AddTabView<SettingView>(home, "SettingView");
     home->screenRoot->CreateChild("BattleStageSelectView")->AddComponent<BattleStageSelectView>();
     canvas->CreateChild("LootNamePopup")->AddComponent<LootNamePopup>();
 

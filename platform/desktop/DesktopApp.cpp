@@ -15,6 +15,7 @@
 #include "platform/desktop/PointerInput.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/StopRequests.h"
+#include "platform/desktop/WorldMapping.h"
 #include "platform/desktop/X11WindowWatch.h"
 
 namespace ravenmark {
@@ -23,20 +24,54 @@ namespace {
 constexpr int kDragFrames = 6;         // a scripted drag moves over this many frames
 constexpr int kMaxWaitFrames = 36000;  // a scripted wait gives up after ten minutes of play
 
-// Every text on screen, as "name=text", in drawing order.
+std::string LoggedText(const GameObject& object, const Text& text) {
+    std::string line = object.name + "=";
+    for (char ch : text.text)
+        line += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+    return line;
+}
+
+// Every text on screen, as "name=text": the interface's in drawing order, then those that stand
+// in the world over the battlefield (levels over the combatants, floating damage and heals).
 std::vector<std::string> ShownTexts(const Scene& scene) {
     std::vector<std::string> texts;
     for (const CanvasLayer& layer : LayOutCanvases(scene)) {
         for (const CanvasNode& node : layer.nodes) {
             const Text* text = node.object->GetComponent<Text>();
             if (!text || !text->enabled || text->text.empty()) continue;
-            std::string line = node.object->name + "=";
-            for (char ch : text->text)
-                line += ch == '\n' ? std::string("\\n") : std::string(1, ch);
-            texts.push_back(line);
+            texts.push_back(LoggedText(*node.object, *text));
         }
     }
+    for (const Text* text : scene.FindObjectsOfType<Text>()) {
+        if (!text->enabled || text->text.empty() || !IsWorldUi(*text->gameObject())) continue;
+        texts.push_back(LoggedText(*text->gameObject(), *text));
+    }
     return texts;
+}
+
+// The screen point (output pixels) at the middle of the topmost shown text that reads `wanted`,
+// or "name=text" for `wanted`; false when none shows. A text scrolled out of its list is not shown.
+bool FindTappedText(const Scene& scene, const PixelRect& viewport, const std::string& wanted, float& sx,
+                    float& sy) {
+    bool found = false;
+    for (const CanvasLayer& layer : LayOutCanvases(scene)) {
+        const CanvasMapping mapping = MappingFor(layer, viewport);
+        for (const CanvasNode& node : layer.nodes) {
+            const Text* text = node.object->GetComponent<Text>();
+            if (!text || !text->enabled || text->text.empty()) continue;
+            std::string shown;
+            for (char ch : text->text)
+                shown += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+            if (shown != wanted && node.object->name + "=" + shown != wanted) continue;
+            const Vector2 centre = node.rect.centre();
+            if (node.clip && !node.clip->Contains(centre.x, centre.y)) continue;
+            const PixelRect r = mapping.ToScreen(node.rect);
+            sx = r.x + r.w * 0.5f;
+            sy = r.y + r.h * 0.5f;
+            found = true;  // later nodes lie on top: the last one found is the one a player sees
+        }
+    }
+    return found;
 }
 
 double NowMs() {
@@ -190,12 +225,21 @@ void DesktopApp::QueueScripted() {
         e.motion.y = y;
         return e;
     };
+    auto click = [&](int x, int y) {
+        pending_.emplace_back(frame_, motion(x, y));
+        pending_.emplace_back(frame_, button(SDL_MOUSEBUTTONDOWN, x, y));
+        pending_.emplace_back(frame_ + 1, button(SDL_MOUSEBUTTONUP, x, y));
+    };
     while (nextScripted_ < script_.events.size() && script_.events[nextScripted_].frame <= frame_ - waited_) {
         const InputEvent& s = script_.events[nextScripted_];
-        if (s.kind == InputEvent::Kind::Wait) {
+        float tapX = 0, tapY = 0;
+        if (s.kind == InputEvent::Kind::Wait || s.kind == InputEvent::Kind::Tap) {
             bool shown = false;
-            for (const std::string& text : ShownTexts(engine_.scene()))
-                shown = shown || text.find(s.key, text.find('=') + 1) != std::string::npos;
+            if (s.kind == InputEvent::Kind::Tap)
+                shown = FindTappedText(engine_.scene(), v, s.key, tapX, tapY);
+            else
+                for (const std::string& text : ShownTexts(engine_.scene()))
+                    shown = shown || text.find(s.key, text.find('=') + 1) != std::string::npos;
             if (!shown && waitedOnCurrent_ < kMaxWaitFrames) {
                 ++waited_, ++waitedOnCurrent_;
                 break;
@@ -203,6 +247,8 @@ void DesktopApp::QueueScripted() {
             if (!shown) engine_.log().Write("input script: gave up waiting for \"" + s.key + "\"");
             waitedOnCurrent_ = 0;
             ++nextScripted_;
+            if (s.kind == InputEvent::Kind::Tap && shown)
+                click(static_cast<int>(tapX), static_cast<int>(tapY));
             continue;
         }
         ++nextScripted_;
@@ -210,9 +256,7 @@ void DesktopApp::QueueScripted() {
         at(s.x, s.y, x, y);
         switch (s.kind) {
             case InputEvent::Kind::Click:
-                pending_.emplace_back(frame_, motion(x, y));
-                pending_.emplace_back(frame_, button(SDL_MOUSEBUTTONDOWN, x, y));
-                pending_.emplace_back(frame_ + 1, button(SDL_MOUSEBUTTONUP, x, y));
+                click(x, y);
                 break;
             case InputEvent::Kind::Drag: {
                 pending_.emplace_back(frame_, button(SDL_MOUSEBUTTONDOWN, x, y));
@@ -238,6 +282,7 @@ void DesktopApp::QueueScripted() {
                 shotsDue_.push_back(s.key);
                 break;
             case InputEvent::Kind::Wait:
+            case InputEvent::Kind::Tap:
                 break;
             case InputEvent::Kind::Key: {
                 SDL_Event e{};
@@ -372,6 +417,10 @@ void DesktopApp::Frame(float dt) {
             engine_.Step();
     } else {
         engine_.Frame(dt);  // a stopped clock: the screens still take their frames
+    }
+    if (engine_.sceneReloads() != sceneReloadsSeen_) {
+        sceneReloadsSeen_ = engine_.sceneReloads();
+        pointer_->Forget();
     }
     // While the script waits, the game runs on undrawn, as fast as it can step.
     if (waitedOnCurrent_ > 0) return;

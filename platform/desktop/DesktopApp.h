@@ -5,13 +5,13 @@
 // the pause path when the window loses focus or is minimised and the quit path when it closes,
 // is destroyed from outside, or the process is asked to stop (SIGTERM, SIGINT, SIGHUP).
 #include <SDL.h>
-#include "platform/ContentDirectory.h"
 
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ContentDirectory.h"
 #include "platform/Engine.h"
 #include "platform/StepAccumulator.h"
 #include "platform/desktop/FrameStats.h"
@@ -101,6 +101,7 @@ class DesktopApp {
     FrameStats stats_;
     StepAccumulator steps_;
     int frame_ = 0;
+    int sceneReloadsSeen_ = 0;  // the engine's count of scene reloads when input last saw the scene
     bool quitting_ = false;
     bool paused_ = false;
     bool sdlStarted_ = false;

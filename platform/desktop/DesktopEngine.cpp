@@ -34,8 +34,8 @@ EngineServices MakeDesktopServices(const DesktopServicesOptions& options) {
     else
         s.preferences = std::make_unique<FilePreferences>(PreferencesPathIn(dataHome));
     s.resources = std::make_unique<Resources>(options.contentRoot);
-    s.random = std::make_unique<SeededRandom>(SeedFromSystem());
-    s.guids = std::make_unique<GuidSource>(0);
+    s.random = std::make_unique<SeededRandom>(options.seed != 0 ? options.seed : SeedFromSystem());
+    s.guids = std::make_unique<GuidSource>(options.seed);
     s.clock = std::make_unique<SystemClock>();
     if (options.sound)
         s.audio = std::make_unique<SdlAudio>();

@@ -1,10 +1,11 @@
 #pragma once
 // The engine a player runs: preferences in a file under the desktop's data folder, the
-// system's clock, randomness seeded by the operating system, and sound through SDL_mixer.
+// system's clock, randomness seeded by the operating system (or a given seed), and sound through SDL_mixer.
 // The front end (DesktopApp) drives it frame by frame.
+#include <cstdint>
 #include <string>
-#include "platform/ContentDirectory.h"
 
+#include "platform/ContentDirectory.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {
@@ -13,6 +14,7 @@ struct DesktopServicesOptions {
     std::string dataHome;  // the folder of the player's data; empty: DesktopDataHome()
     std::string contentRoot = BuiltContentDirectory();
     bool sound = true;  // false: sound is remembered but never opened (screenshots, benchmarks)
+    uint64_t seed = 0;  // of the random source and the uids; 0: drawn from the system
 };
 
 EngineServices MakeDesktopServices(const DesktopServicesOptions& options);

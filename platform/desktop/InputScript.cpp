@@ -45,7 +45,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         }
         if (e.frame < 1) Fail(source, lineNo, "frames count from 1");
         if (!(words >> kind))
-            Fail(source, lineNo, "expected click, drag, wheel, key, shot or wait after the frame");
+            Fail(source, lineNo, "expected click, drag, wheel, key, shot, wait or tap after the frame");
         if (kind == "click") {
             e.kind = InputEvent::Kind::Click;
             if (!(words >> e.x >> e.y)) Fail(source, lineNo, "click needs x and y");
@@ -64,13 +64,14 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         } else if (kind == "shot") {
             e.kind = InputEvent::Kind::Shot;
             if (!(words >> e.key)) Fail(source, lineNo, "shot needs a file name");
-        } else if (kind == "wait") {
-            e.kind = InputEvent::Kind::Wait;
+        } else if (kind == "wait" || kind == "tap") {
+            e.kind = kind == "wait" ? InputEvent::Kind::Wait : InputEvent::Kind::Tap;
             std::getline(words >> std::ws, e.key);
             e.key.erase(e.key.find_last_not_of(" \t\r") + 1);
-            if (e.key.empty()) Fail(source, lineNo, "wait needs the text to wait for");
+            if (e.key.empty())
+                Fail(source, lineNo, kind + " needs the text to " + (kind == "wait" ? "wait for" : "tap"));
         } else {
-            Fail(source, lineNo, "unknown event \"" + kind + "\" (click, drag, wheel, key, shot, wait)");
+            Fail(source, lineNo, "unknown event \"" + kind + "\" (click, drag, wheel, key, shot, wait, tap)");
         }
         std::string extra;
         if (words >> extra) Fail(source, lineNo, "unexpected \"" + extra + "\" at the end of the line");

@@ -10,6 +10,10 @@
 //   <frame> wait <text>             hold the script until a text on screen contains <text>;
 //                                   the events after it move later by the frames waited, and
 //                                   those frames run without being drawn
+//   <frame> tap <text>              click the middle of the topmost text on screen that reads
+//                                   <text> exactly ("name=text" names the object too), holding
+//                                   the script as wait does until one shows: a script that
+//                                   taps what it means keeps working when a layout moves
 // Frames count from 1, the first frame the program runs. '#' starts a comment.
 #include <SDL_scancode.h>
 
@@ -19,11 +23,11 @@
 namespace ravenmark {
 
 struct InputEvent {
-    enum class Kind { Click, Drag, Wheel, Key, Shot, Wait };
+    enum class Kind { Click, Drag, Wheel, Key, Shot, Wait, Tap };
     int frame = 0;
     Kind kind = Kind::Click;
     float x = 0, y = 0, dx = 0, dy = 0;
-    std::string key;  // a key name, a shot's file or the text waited for
+    std::string key;  // a key name, a shot's file, the text waited for or tapped
     int line = 0;     // of the script, for messages
 };
 

@@ -89,6 +89,13 @@ void PointerInput::Press(float sx, float sy) {
     startY_ = lastY_ = sy;
 }
 
+void PointerInput::Forget() {
+    pressed_ = false;
+    dragging_ = false;
+    pressedButton_ = nullptr;
+    pressedScroll_ = nullptr;
+}
+
 void PointerInput::Move(float sx, float sy) {
     if (!pressed_) return;
     if (!dragging_ && std::hypot(sx - startX_, sy - startY_) >= kDragThreshold) dragging_ = true;

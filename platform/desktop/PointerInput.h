@@ -34,6 +34,8 @@ class PointerInput {
     void Release(float sx, float sy);
     // `notches` > 0 is the wheel turned away from the player: the list moves back to its top.
     void Wheel(float sx, float sy, float notches);
+    // The scene was built again: a press held over the old one ends without a click.
+    void Forget();
 
     static constexpr float kDragThreshold = 12.0f;  // screen pixels before a press becomes a drag
     static constexpr float kWheelStep = 80.0f;      // canvas pixels per notch

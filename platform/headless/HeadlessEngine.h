@@ -3,8 +3,8 @@
 // preferences in memory, sound recorded instead of played, seeded randomness.
 #include <string>
 #include <vector>
-#include "platform/ContentDirectory.h"
 
+#include "platform/ContentDirectory.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {

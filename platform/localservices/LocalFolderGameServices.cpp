@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/Routine.h"
+#include "platform/Scheduler.h"
+
 namespace ravenmark {
 namespace fs = std::filesystem;
 namespace {
@@ -54,10 +57,26 @@ SavedGame ReadMeta(const fs::path& save, const std::string& name) {
     return game;
 }
 
+Routine AnswerAfter(double seconds, std::function<void()> answer) {
+    co_await WaitForSecondsRealtime(seconds);
+    answer();
+}
+
 }  // namespace
 
-LocalFolderGameServices::LocalFolderGameServices(std::string folder, const WallClock& clock)
-    : folder_(std::move(folder)), clock_(clock) {}
+LocalFolderGameServices::LocalFolderGameServices(std::string folder, const WallClock& clock,
+                                                 double answerSeconds)
+    : folder_(std::move(folder)), clock_(clock), answerSeconds_(answerSeconds) {}
+
+LocalFolderGameServices::~LocalFolderGameServices() {
+    if (Scheduler* scheduler = Scheduler::Current()) scheduler->StopAll(this);
+}
+
+void LocalFolderGameServices::Answer(std::function<void()> answer) {
+    Scheduler* scheduler = Scheduler::Current();
+    if (answerSeconds_ <= 0.0 || !scheduler) return answer();
+    scheduler->Start(this, AnswerAfter(answerSeconds_, std::move(answer)));
+}
 
 void LocalFolderGameServices::SignIn(std::function<void(bool)> done) {
     std::error_code ec;
@@ -70,7 +89,7 @@ void LocalFolderGameServices::OpenSavedGame(const std::string& name,
                                             std::function<void(bool, SavedGame)> done) {
     std::error_code ec;
     if (!signedIn_ || !fs::is_directory(folder_, ec)) {
-        if (done) done(false, {});
+        if (done) Answer([done] { done(false, {}); });
         return;
     }
     SavedGame chosen;
@@ -84,7 +103,7 @@ void LocalFolderGameServices::OpenSavedGame(const std::string& name,
         if (!found || copy.playedTimeTicks > chosen.playedTimeTicks) chosen = copy;
         found = true;
     }
-    if (done) done(true, chosen);
+    if (done) Answer([done, chosen] { done(true, chosen); });
 }
 
 void LocalFolderGameServices::CommitSavedGame(const SavedGame& game, const std::vector<uint8_t>& data,
@@ -98,14 +117,14 @@ void LocalFolderGameServices::CommitSavedGame(const SavedGame& game, const std::
                            {"lastModified", clock_.Now().ToBinary()}};
     const bool ok = signedIn_ && WriteFileAtomically(save, std::string(data.begin(), data.end())) &&
                     WriteFileAtomically(MetaPathOf(save), meta.dump(1));
-    if (done) done(ok);
+    if (done) Answer([done, ok] { done(ok); });
 }
 
 void LocalFolderGameServices::ReadSavedGame(const SavedGame& game,
                                             std::function<void(bool, std::vector<uint8_t>)> done) {
     std::string text;
     const bool ok = signedIn_ && ReadFile(game.handle, text);
-    if (done) done(ok, std::vector<uint8_t>(text.begin(), text.end()));
+    if (done) Answer([done, ok, data = std::vector<uint8_t>(text.begin(), text.end())] { done(ok, data); });
 }
 
 std::map<std::string, int64_t> LocalFolderGameServices::Leaderboard() const {

@@ -3,6 +3,8 @@
 // travels like a cloud save. Each saved game is "<name>.save" with its metadata in
 // "<name>.meta.json"; copies a sync tool left beside it ("<name>*.save") are conflicting versions,
 // of which the one with the longest played time is opened. Scores go to "leaderboard.json".
+// The local player signs in as the game starts. Saved-game answers may come after a moment, as a
+// network service's do, so the game's wait for them shows.
 #include <map>
 #include <string>
 
@@ -13,11 +15,13 @@ namespace ravenmark {
 
 class LocalFolderGameServices final : public GameServices {
   public:
-    // `clock` stamps the last-modified time; it must outlive the services.
-    LocalFolderGameServices(std::string folder, const WallClock& clock);
+    // `clock` stamps the last-modified time; it must outlive the services. With `answerSeconds`
+    // above 0, each saved-game answer comes that many real seconds later on the current scheduler.
+    LocalFolderGameServices(std::string folder, const WallClock& clock, double answerSeconds = 0.0);
+    ~LocalFolderGameServices() override;
 
     bool IsAvailable() const override { return true; }
-    void Initialize() override {}
+    void Initialize() override { SignIn({}); }
     bool IsSignedIn() const override { return signedIn_; }
     // The local player always signs in, unless the folder cannot be created.
     void SignIn(std::function<void(bool)> done) override;
@@ -38,8 +42,11 @@ class LocalFolderGameServices final : public GameServices {
     const std::string& folder() const { return folder_; }
 
   private:
+    void Answer(std::function<void()> answer);
+
     std::string folder_;
     const WallClock& clock_;
+    double answerSeconds_;
     bool signedIn_ = false;
 };
 

@@ -6,10 +6,12 @@
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/behaviours/BaseBehaviour.h"
-#include "battle/effects/EffectIcon.h"
+#include "platform/Engine.h"
 #include "screens/battle/BattleFeedback.h"
 #include "screens/battle/CombatantReactions.h"
+#include "screens/battle/EffectIcon.h"
 #include "screens/battle/FloatingTexts.h"
+#include "screens/battle/HUDView.h"
 
 namespace ravenmark {
 namespace {
@@ -83,6 +85,18 @@ BattleFieldDisplay* BattleFieldDisplay::Build(BattleModeView& battle) {
     BattleFieldDisplay* display =
         field->CreateChild("BattleFieldDisplay")->AddComponent<BattleFieldDisplay>();
     display->battle = &battle;
+    if (battle.hudBackRoot) {
+        GameObject* blur = field->CreateChild("TurnOnBlur");
+        blur->SetSiblingIndex(battle.hudBackRoot->GetSiblingIndex() + 1);
+        blur->AddComponent<RectLayout>()->SetSize({4000, 2400});  // the whole field, at 100 pixels a unit
+        display->turnOnBlurImage = blur->AddComponent<Image>();
+        display->turnOnBlurImage->color = display->turnOnBlurDisableColor;
+        display->turnOnBlurImage->raycastTarget = false;
+    }
+    if (GameObject* huds = battle.hudBackRoot) {
+        for (int i = 0; i < kHUDViews; ++i)
+            display->hudViews.push_back(HUDView::Build(huds, "HUD" + std::to_string(i)));
+    }
     display->floatingTexts = FloatingTexts::Build(field);
     // The texts draw over the heads-up displays and under the targeting rings.
     if (battle.hudForwardRoot)
@@ -98,6 +112,9 @@ void BattleFieldDisplay::OnDestroy() {
 void BattleFieldDisplay::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(battle);
     remap.Apply(floatingTexts);
+    remap.Apply(turnOnBlurImage);
+    for (HUDView*& hud : hudViews)
+        remap.Apply(hud);
 }
 
 Vector3 BattleFieldDisplay::Jitter(float reach) {
@@ -122,6 +139,12 @@ void BattleFieldDisplay::ShowRefusal(BaseCharacter& c, Refusal why) {
     PlaySound(look.sound, look.volume);
     if (look.reaction == Reaction::BackMove) reactions::PlayBackMoveAni(c);
     if (look.reaction == Reaction::PositionShake) reactions::PlayPositionShakeAni(c);
+}
+
+void BattleFieldDisplay::EnableTurnOnBlurImage(bool enable) {
+    if (!turnOnBlurImage) return;
+    Engine::Current().tweens().FadeColor(turnOnBlurImage->gameObject(),
+                                         enable ? turnOnBlurEnableColor : turnOnBlurDisableColor, 0.2f);
 }
 
 void BattleFieldDisplay::PlayFirstShowAni(BaseCharacter& c) {
@@ -289,11 +312,13 @@ void BattleFieldDisplay::Died(BaseCharacter& c) {
 
 void BattleFieldDisplay::BodyRemoved(BaseCharacter& c) {
     if (c.spriteRenderer) c.spriteRenderer->enabled = false;
+    if (HUDView* hud = HUDViewOf(c)) hud->gameObject()->SetActive(false);
 }
 
 void BattleFieldDisplay::Resurrected(BaseCharacter& c) {
     if (c.spriteRenderer) c.spriteRenderer->enabled = true;
     reactions::PlayFadeInAni(c);
+    if (HUDView* hud = HUDViewOf(c)) hud->gameObject()->SetActive(true);
 }
 
 }  // namespace ravenmark

@@ -1,19 +1,33 @@
 #pragma once
+#include <vector>
+
 #include "battle/BattleDisplay.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/UiElements.h"
 
 namespace ravenmark {
 
 class BattleModeView;
 class FloatingTexts;
+class HUDView;
 
 // What the player sees and hears of a battle on its field: the floating texts
-// with their colours, the sounds and the combatants' reactions.
+// with their colours, the sounds, the combatants' reactions and their
+// heads-up displays with the status icons.
 class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public BattleDisplay {
   public:
+    static constexpr int kHUDViews = 12;  // six a side
+
     BattleModeView* battle = nullptr;
     FloatingTexts* floatingTexts = nullptr;
+    // The pool of heads-up displays, lent to one combatant at a time.
+    std::vector<HUDView*> hudViews;
+    // The dimming of a manual turn, between the back and the forward heads-up
+    // displays, faded between its two colours.
+    Image* turnOnBlurImage = nullptr;
+    Color turnOnBlurEnableColor{0, 0, 0, 0.6f};
+    Color turnOnBlurDisableColor{0, 0, 0, 0};
 
     // The display on `battle`'s field, set as the battle's display.
     static BattleFieldDisplay* Build(BattleModeView& battle);
@@ -39,6 +53,25 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
 
     void EffectResisted(BaseCharacter& c, const BaseEffectData& effect, Refusal why) override;
     void EffectLanded(BaseCharacter& c, BaseEffectData& effect) override;
+
+    GameObject* MakeEffectIcon(BaseCharacter& c) override;
+    void RefreshEffectIcon(const BaseEffectData& effect) override;
+    void EffectEnded(BaseCharacter& c, const BaseEffectData& effect) override;
+
+    void ReleaseAllHUDViews() override;
+    void ClaimHUDView(BaseCharacter& c) override;
+    void ReleaseHUDView(BaseCharacter& c) override;
+    void RefreshLevel(BaseCharacter& c) override;
+    void RefreshHpBar(BaseCharacter& c) override;
+    void RefreshMpBar(BaseCharacter& c) override;
+    void RefreshBehaviourBar(BaseCharacter& c) override;
+    void SetDisplayForwardPosition(BaseCharacter& c, bool front) override;
+    void EnableTurnOnBlurImage(bool enable) override;
+
+    // The first heads-up display without an owner, now `c`'s; none if all are lent.
+    HUDView* GetHUDView(const BaseCharacter* c);
+    // The heads-up display `c` holds, or none.
+    HUDView* HUDViewOf(const BaseCharacter& c) const;
 
     void Died(BaseCharacter& c) override;
     void BodyRemoved(BaseCharacter& c) override;

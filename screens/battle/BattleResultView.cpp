@@ -41,7 +41,7 @@ void BattleResultView::BuildView(ViewBuilder& self) {
         if (!battle_) return;
         DropLootInfoIcon* icon = cell.gameObject()->GetComponent<DropLootInfoIcon>();
         if (!icon) icon = DropLootInfoIcon::AttachTo(cell);
-        icon->InitLootInfo(battle_->storedLootList[k - 1], false);
+        icon->InitLootInfo(ShownLoot(k), false);
     };
     AddSecondaryButton(
         root.Child("ButtonHome").Size(300, 100).At(-420, -350), [this] { ButtonHome(); }, "HOME");
@@ -53,6 +53,15 @@ void BattleResultView::BuildView(ViewBuilder& self) {
             .label;
 }
 
+std::shared_ptr<const DropLootData> BattleResultView::ShownLoot(int entryNum) const {
+    const auto& loot = battle_->storedLootList[entryNum - 1];
+    // The video granted every entry once more, experience excepted.
+    if (!videoDoubled || loot->DropLootType() == DropLootType::Exp) return loot;
+    auto twice = loot->DeepCopy();
+    twice->count *= 2;
+    return twice;
+}
+
 void BattleResultView::Attach(BattleModeView& battle) {
     // Reached through the instance, so a result view that is gone is never called.
     battle.onBattleEnded.push_back([](BattleModeView& ended) {
@@ -62,6 +71,7 @@ void BattleResultView::Attach(BattleModeView& battle) {
 
 void BattleResultView::OpenView(BattleModeView& battle) {
     battle_ = &battle;
+    videoDoubled = false;
     if (battle_rewards::OwnsRewardsX2()) {
         // Every reward was doubled already; there is nothing left to offer.
         videoRewarded = true;
@@ -148,6 +158,8 @@ void BattleResultView::OnVideoRewarding() {
     for (const auto& loot : battle_->storedLootList)
         GrantDropLoot(*loot);
     DataBaseRoot::SaveUserDataAll();
+    videoDoubled = true;
+    RefreshRewardScrollView();
     if (refreshAllMoneys) refreshAllMoneys();
     if (SimpleTextPopupView* popup = SimpleTextPopupView::Inst()) popup->OpenText("보상을 받았습니다.", true);
     if (SoundSystem* sound = SoundSystem::Inst()) sound->PlayPositivePopupSound(0.7f);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace ravenmark {
 
 class BattleModeView;
+class DropLootData;
 class IconGrid;
 
 // The screen at the end of every battle: the title, the turns used, the
@@ -26,6 +28,8 @@ class BattleResultView final : public ComponentOf<BattleResultView, BaseViewStat
     ScrollRect* rewardsScrollView = nullptr;
     Text* videoRewardText = nullptr;
     bool videoRewarded = false;
+    // The video's second grant has been given: the icons show every count doubled but experience.
+    bool videoDoubled = false;
     // The grid of loot icons, one per stored reward in list order.
     IconGrid* rewardGrid = nullptr;
     int rewardRowCount = 0;
@@ -54,6 +58,7 @@ class BattleResultView final : public ComponentOf<BattleResultView, BaseViewStat
   private:
     void BuildView(ViewBuilder& self) override;
     void LeaveBattle();
+    std::shared_ptr<const DropLootData> ShownLoot(int entryNum) const;
 
     BattleModeView* battle_ = nullptr;
 };

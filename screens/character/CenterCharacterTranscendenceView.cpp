@@ -36,22 +36,11 @@ void CenterCharacterTranscendenceView::BuildView(ViewBuilder& self) {
     successEffect = BuildSuccessEffect(panel);
 }
 
-void CenterCharacterTranscendenceView::Open() {
-    CharacterInfoView* view = CharacterInfoView::Inst();
-    data = view ? view->curSelectCombineData : std::nullopt;
-    selectSacrificeData.reset();
-    selectSacrificeContentItem = nullptr;
-    BaseViewStatic::Open();
-    RefreshView();
-}
-
-void CenterCharacterTranscendenceView::Close() {
-    data.reset();
+void CenterCharacterTranscendenceView::ForgetSacrifices() {
     selectSacrificeData.reset();
     CharacterContentItemChild* item = selectSacrificeContentItem;
     selectSacrificeContentItem = nullptr;
     CharacterContentItemChild::RefreshShown(item);
-    BaseViewStatic::Close();
 }
 
 bool CenterCharacterTranscendenceView::IsChosen(const CharacterCombineData& entry) const {
@@ -72,10 +61,7 @@ void CenterCharacterTranscendenceView::OnSelectSacrificeCharacter(const Characte
 
 void CenterCharacterTranscendenceView::ButtonUselectSecrifyCharacter() {
     if (!selectSacrificeData) return;
-    CharacterContentItemChild* item = selectSacrificeContentItem;
-    selectSacrificeData.reset();
-    selectSacrificeContentItem = nullptr;
-    CharacterContentItemChild::RefreshShown(item);
+    ForgetSacrifices();
     RefreshView();
 }
 
@@ -91,7 +77,7 @@ void CenterCharacterTranscendenceView::ButtonTrans() {
     if (CharacterInfoView* view = CharacterInfoView::Inst()) view->RemoveCombineData(*selectSacrificeData);
     selectSacrificeData.reset();
     selectSacrificeContentItem = nullptr;
-    AfterSuccess();
+    AfterGrowth();
 }
 
 void CenterCharacterTranscendenceView::ButtonTrans2() {
@@ -101,17 +87,7 @@ void CenterCharacterTranscendenceView::ButtonTrans2() {
         if (auto* popup = SimpleTextPopupView::Inst()) popup->OpenText(result.message, false);
         return;
     }
-    if (result.done()) AfterSuccess();
-}
-
-void CenterCharacterTranscendenceView::AfterSuccess() {
-    if (CharacterInfoView* view = CharacterInfoView::Inst()) {
-        view->RefreshMoneys();
-        view->RefreshRightInfo();
-        view->RefreshCharacterScrollView();
-    }
-    RefreshView();
-    ShowSuccess(*this, successEffect);
+    if (result.done()) AfterGrowth();
 }
 
 void CenterCharacterTranscendenceView::RefreshView() {

@@ -53,23 +53,12 @@ void CenterCharacterUpgradeView::BuildView(ViewBuilder& self) {
     successEffect = BuildSuccessEffect(panel);
 }
 
-void CenterCharacterUpgradeView::Open() {
-    CharacterInfoView* view = CharacterInfoView::Inst();
-    data = view ? view->curSelectCombineData : std::nullopt;
-    selectSacrificeList.clear();
-    selectSacrificeContentList.clear();
-    BaseViewStatic::Open();
-    RefreshView();
-}
-
-void CenterCharacterUpgradeView::Close() {
-    data.reset();
+void CenterCharacterUpgradeView::ForgetSacrifices() {
     selectSacrificeList.clear();
     std::vector<CharacterContentItemChild*> chosen;
     chosen.swap(selectSacrificeContentList);
     for (CharacterContentItemChild* item : chosen)
         CharacterContentItemChild::RefreshShown(item);
-    BaseViewStatic::Close();
 }
 
 bool CenterCharacterUpgradeView::IsChosen(const CharacterCombineData& entry) const {
@@ -138,13 +127,7 @@ void CenterCharacterUpgradeView::ButtonUpgrade() {
         if (view) view->RemoveCombineData(sacrifice);
     selectSacrificeList.clear();
     selectSacrificeContentList.clear();
-    if (view) {
-        view->RefreshMoneys();
-        view->RefreshRightInfo();
-        view->RefreshCharacterScrollView();
-    }
-    RefreshView();
-    ShowSuccess(*this, successEffect);
+    AfterGrowth();
 }
 
 void CenterCharacterUpgradeView::RefreshView() {

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "battle/BaseCharacter.h"
-#include "battle/TurnOnBehaviourView.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
@@ -12,6 +11,7 @@
 #include "foundation/presentation/PresentationNames.h"
 #include "foundation/presentation/SpriteSystem.h"
 #include "player/UserInventoryDatabase.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 #include "screens/character/CharacterCard.h"
 #include "screens/character/CharacterInfoView.h"
 #include "ui/widgets/Card.h"

@@ -1,19 +1,13 @@
 #include "screens/equipment/EquipmentContentItemChild.h"
 
 #include "foundation/presentation/ColorSystem.h"
-#include "foundation/presentation/PresentationNames.h"
+#include "screens/common/GradedCell.h"
 #include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
 
 void EquipmentContentItemChild::Refresh(IconCell& cell, const EquipmentCombineData& entry, bool selected) {
-    const ColorSystem* colors = ColorSystem::Inst();
-    const GradeType grade = entry.gameData->gradeType;
-    const Color gradeColor = colors ? colors->GetGradeColor(grade) : widget_style::kSecondaryColor;
-    cell.Clear(gradeColor);
-    cell.SetPicture(entry.gameData->iconSprite, IconCell::Layout::Item);
-    cell.topText->text = GradeTypeName(grade);
-    cell.topText->color = gradeColor;
+    DrawGradedCell(cell, entry.gameData->iconSprite, entry.gameData->gradeType, IconCell::Layout::Item);
     cell.bottomText->text = "+" + std::to_string(entry.userData->upgrade);
     cell.lockMark->SetActive(entry.userData->isLocked);
     cell.placedMark->SetActive(!entry.userData->equipedCharacterUId.empty());

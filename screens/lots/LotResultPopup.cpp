@@ -7,23 +7,13 @@
 #include "foundation/presentation/SoundSystem.h"
 #include "foundation/presentation/SpriteSystem.h"
 #include "screens/character/CharacterCard.h"
+#include "screens/common/GradedCell.h"
 #include "ui/widgets/Backdrop.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
-namespace {
-
 namespace style = widget_style;
-
-void DrawGraded(IconCell& cell, const std::string& sprite, GradeType grade, IconCell::Layout layout) {
-    const ColorSystem* colors = ColorSystem::Inst();
-    cell.Clear(colors ? colors->GetGradeColor(grade) : style::kSecondaryColor);
-    cell.SetPicture(sprite, layout);
-    cell.topText->text = GradeTypeName(grade);
-}
-
-}  // namespace
 
 void DrawLootIcon(IconCell& cell, const DropLootData& loot) {
     const ColorSystem* colors = ColorSystem::Inst();
@@ -31,25 +21,23 @@ void DrawLootIcon(IconCell& cell, const DropLootData& loot) {
     switch (loot.DropLootType()) {
         case DropLootType::Character:
             if (const GameData* data = CharacterDatabaseStaticJson::Inst().FindOfIdx(loot.idx)) {
-                DrawGraded(cell, CharacterFigureSprite(*data), data->gradeType, IconCell::Layout::Character);
-                if (colors) {
-                    cell.frame->color = colors->GetElementColor(data->elementType);
-                    cell.topText->color = colors->GetGradeColor(data->gradeType);
-                }
+                DrawGradedCell(cell, CharacterFigureSprite(*data), data->gradeType,
+                               IconCell::Layout::Character);
+                if (colors) cell.frame->color = colors->GetElementColor(data->elementType);
                 cell.bottomText->text = data->displayName;
                 return;
             }
             break;
         case DropLootType::Equipment:
             if (const EquipmentData* data = ItemDatabaseResoucesLoad::Inst().FindEquipmentData(loot.idx)) {
-                DrawGraded(cell, data->iconSprite, data->gradeType, IconCell::Layout::Item);
+                DrawGradedCell(cell, data->iconSprite, data->gradeType, IconCell::Layout::Item);
                 cell.bottomText->text = data->displayName;
                 return;
             }
             break;
         case DropLootType::Item:
             if (const ItemData* data = ItemDatabaseResoucesLoad::Inst().FindItemData(loot.idx)) {
-                DrawGraded(cell, data->iconSprite, data->gradeType, IconCell::Layout::Item);
+                DrawGradedCell(cell, data->iconSprite, data->gradeType, IconCell::Layout::Item);
                 cell.bottomText->text = "x" + std::to_string(loot.count);
                 return;
             }

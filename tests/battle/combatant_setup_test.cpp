@@ -8,6 +8,8 @@
 #include "game/startup/GameScene.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserCharacterDatabase.h"
+#include "screens/battle/BattleFieldDisplay.h"
+#include "screens/battle/HUDView.h"
 
 namespace ravenmark {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 struct CombatantSetupTest : ::testing::Test {
     HeadlessEngine engine;
     BattleModeView* battle = nullptr;
+    BattleFieldDisplay* display = nullptr;
     StageData stage;
 
     void SetUp() override {
@@ -24,6 +27,7 @@ struct CombatantSetupTest : ::testing::Test {
         BuildGameScene(engine);
         engine.Run(5);
         battle = BattleModeView::Inst();
+        display = dynamic_cast<BattleFieldDisplay*>(battle->display);
         stage.level = 10;
         stage.upgrade = 2;
         battle->curStageData = &stage;
@@ -37,6 +41,7 @@ struct CombatantSetupTest : ::testing::Test {
         c->InitEnemyCharacter(slot, &entry, 4);
         return c;
     }
+    HUDView* HUD(const BaseCharacter* c) const { return display->HUDViewOf(*c); }
 };
 
 TEST_F(CombatantSetupTest, ANewAllyStartsFullWithItsRecordShieldAndAHalfGauge) {
@@ -51,7 +56,7 @@ TEST_F(CombatantSetupTest, ANewAllyStartsFullWithItsRecordShieldAndAHalfGauge) {
     EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::shield), ally->gameCharacterData->shield);
     EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::bp), ally->MAX_BEHAVIOUR_AMOUNT * 0.5f);
     EXPECT_GT(ally->transform().localScale.x, 0.0f);
-    EXPECT_EQ(ally->hudView->levelText->text, "Lv." + std::to_string(record.level));
+    EXPECT_EQ(HUD(ally)->levelText->text, "Lv." + std::to_string(record.level));
     EXPECT_FALSE(ally->skills.empty());
     EXPECT_EQ(ally->skills[0].skillData->owner, ally);
 }
@@ -68,18 +73,18 @@ TEST_F(CombatantSetupTest, ACustomStatEnemyIgnoresTheStageAndABossIsDrawnLargerA
     EXPECT_FLOAT_EQ(boss->GetStatPoint(StatType::attack), 7.0f);
     EXPECT_FLOAT_EQ(boss->transform().localScale.x, -std::fabs(boss->instanceScale.x) * 1.2f);
     EXPECT_FLOAT_EQ(boss->transform().localScale.y, boss->instanceScale.y * 1.2f);
-    EXPECT_EQ(boss->hudView->levelText->text, "Lv.10");
+    EXPECT_EQ(HUD(boss)->levelText->text, "Lv.10");
 }
 
 TEST_F(CombatantSetupTest, DisplaysAreNeverSharedAndAClearedCombatantFreesItsOwn) {
     EnemyCharacterData a, b;
     BaseCharacter* first = Enemy(a, 0);
-    HUDView* firstHud = first->hudView;
+    HUDView* firstHud = HUD(first);
     BaseCharacter* second = Enemy(b, 1);
-    EXPECT_NE(second->hudView, firstHud);
+    EXPECT_NE(HUD(second), firstHud);
     first->ClearCharacter();
     EXPECT_EQ(firstHud->curOwner, nullptr);
-    EXPECT_EQ(battle->GetHUDView(second), firstHud) << "the first free display is handed out again";
+    EXPECT_EQ(display->GetHUDView(second), firstHud) << "the first free display is handed out again";
 }
 
 TEST_F(CombatantSetupTest, TheMaximumShieldRoundsUp) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "battle/TurnOnBehaviourView.h"
+#include "battle/PlayerCommands.h"
 #include "battle/effects/DebuffStunEffectData.h"
+#include "battle/replay/ReplayInputs.h"
 #include "player/UserInfoDatabase.h"
+#include "screens/battle/BattleFieldDisplay.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 #include "tests/battle/BattleTestField.h"
 
 namespace ravenmark {
@@ -95,13 +98,92 @@ TEST_F(ControllerTest, SwitchingOnAutomaticBattleWhileAnAllyWaitsPlaysItAtOnce) 
     f.battle->curBattleStateType = State::WavePlaying;
     f.battle->curTurnOnCharacter = ally;
     ally->StartTurn();
-    ASSERT_TRUE(f.battle->turnOnBehaviourView->isOpen);
+    ASSERT_TRUE(f.panel->isOpen);
     EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnOn);
     f.battle->ButtonAutoOnOff();
     EXPECT_TRUE(UserInfoDatabase::Inst().autoBattle);
-    EXPECT_FALSE(f.battle->turnOnBehaviourView->isOpen);
+    EXPECT_FALSE(f.panel->isOpen);
     EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnPlay);
     EXPECT_EQ(ally->skills[0].skillData->targetingCharacters, std::vector<BaseCharacter*>{enemy});
+}
+
+// The panel stays open while the chosen skill plays: a second choice, target or end of turn
+// then would act twice in one turn.
+TEST_F(ControllerTest, WhileAChosenSkillPlaysThePanelTakesNoSecondCommand) {
+    UserInfoDatabase::Inst().autoBattle = false;
+    f.battle->curBattleStateType = State::WavePlaying;
+    f.battle->curTurnOnCharacter = ally;
+    BaseBehaviour* skill = ally->skills[0].skillData.get();
+    skill->useCost = 10;  // MP
+    ally->StartTurn();
+    f.panel->OnBehaviourSelect(skill);
+    f.panel->OnTargetSelect(enemy);
+    ASSERT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnPlay);
+    ASSERT_FLOAT_EQ(ally->BasePointOf(StatType::mp), 40.0f);
+
+    f.panel->OnBehaviourSelect(skill);
+    f.panel->OnTargetSelect(enemy);
+    f.panel->ButtonEndTurn();
+
+    EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::mp), 40.0f) << "paid once";
+    EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnPlay) << "the turn is still played";
+    EXPECT_EQ(player_commands::WaitingAlly(*f.battle), nullptr);
+}
+
+TEST_F(ControllerTest, TheFieldDimsWhileAManualTurnWaitsAndClearsWhenItEnds) {
+    UserInfoDatabase::Inst().autoBattle = false;
+    f.battle->curBattleStateType = State::WavePlaying;
+    f.battle->curTurnOnCharacter = ally;
+    Image* blur = f.display->turnOnBlurImage;
+    EXPECT_FLOAT_EQ(blur->color.a, 0.0f);
+    ally->StartTurn();
+    f.engine.Run(20);
+    EXPECT_FLOAT_EQ(blur->color.a, 0.6f);
+    f.panel->ButtonEndTurn();
+    f.engine.Run(20);
+    EXPECT_FLOAT_EQ(blur->color.a, 0.0f);
+}
+
+// The simulator replays manual battles with no screen at all: the turn waits, and the
+// recorded commands reach the rules straight.
+TEST_F(ControllerTest, WithoutAPanelAManualTurnWaitsAndTakesItsRecordedCommandsOnce) {
+    f.engine.scene().Destroy(f.panel->gameObject());
+    f.panel = nullptr;
+    f.engine.Run(1);
+    ASSERT_EQ(f.battle->turnOnBehaviourView, nullptr);
+    UserInfoDatabase::Inst().autoBattle = false;
+    f.battle->curBattleStateType = State::WavePlaying;
+    f.battle->curTurnOnCharacter = ally;
+    ally->skills[0].skillData->useCost = 10;
+    ally->StartTurn();
+    ASSERT_EQ(player_commands::WaitingAlly(*f.battle), ally);
+
+    const replay::RecordedInput skill{.kind = "skill", .skill = 0, .targetAlly = false, .targetSlot = 0};
+    EXPECT_FALSE(replay::ApplyInput(*f.battle, {.kind = "skill", .skill = 3, .targetSlot = 0}))
+        << "no such skill";
+    EXPECT_TRUE(replay::ApplyInput(*f.battle, skill));
+    EXPECT_FALSE(replay::ApplyInput(*f.battle, skill)) << "the turn is played already";
+    EXPECT_FALSE(replay::ApplyInput(*f.battle, {.kind = "endTurn"}));
+    EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::mp), 40.0f);
+    EXPECT_EQ(ally->skills[0].skillData->targetingCharacters, std::vector<BaseCharacter*>{enemy});
+}
+
+// Ending the turn without a panel spends the gauge down to its overflow, as the button does.
+TEST_F(ControllerTest, WithoutAPanelARecordedEndOfTurnSpendsTheGauge) {
+    f.engine.scene().Destroy(f.panel->gameObject());
+    f.panel = nullptr;
+    f.engine.Run(1);
+    UserInfoDatabase::Inst().autoBattle = false;
+    f.battle->curBattleStateType = State::WavePlaying;
+    f.battle->curTurnOnCharacter = ally;
+    ally->StartTurn();
+    ally->SetBasePointOf(StatType::bp, 1.0f);
+    ally->behaviourOverPoint = 0.25f;
+
+    EXPECT_TRUE(replay::ApplyInput(*f.battle, {.kind = "endTurn"}));
+
+    EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::bp), 0.25f);
+    EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnWait);
 }
 
 TEST_F(ControllerTest, TheSpeedButtonScalesTimeUntilTheBattleEnds) {

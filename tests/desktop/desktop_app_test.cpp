@@ -114,6 +114,27 @@ TEST_F(DesktopAppFixture, AScriptedClickReachesTheButtonAndEscapeIsTheBackKey) {
     EXPECT_EQ(Count(pixels, Argb(0x33, 0x4D, 0xE6)), 0u);
 }
 
+TEST_F(DesktopAppFixture, ATapWaitsForItsTextAndClicksTheButtonUnderIt) {
+    // The button's caption shows only from frame 5: the tap holds until then, then clicks it.
+    GameObject* captionObject = engine.scene().CreateObject("Caption", lamp->gameObject());
+    captionObject->AddComponent<RectLayout>()->Stretch();
+    Text* caption = captionObject->AddComponent<Text>();
+    caption->enabled = false;
+    app->SetScript(InputScript::Parse("2 tap Caption=출발\n", "script"));
+    // Single frames: RunFrames would not count the frames the tap holds on.
+    auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            app->Frame(1.0f / 60.0f);
+    };
+    frames(4);
+    EXPECT_EQ(label->text, "기다림");
+    EXPECT_EQ(app->scriptFramesWaited(), 3);
+    caption->text = "출발";
+    caption->enabled = true;
+    frames(3);
+    EXPECT_EQ(label->text, "눌렀다");
+}
+
 TEST_F(DesktopAppFixture, FocusAndMinimisingPauseOnceAndClosingTheWindowQuits) {
     std::vector<bool> pauses;
     int quits = 0;

@@ -14,9 +14,10 @@ TEST(InputScript, ReadsEventsInFrameOrderAndSkipsComments) {
         "\n"
         "10 click 960 540   # the middle\n"
         "30 drag 100 200 0 -300\n"
-        "40 wheel 500 500 -3\n",
+        "40 wheel 500 500 -3\n"
+        "50 tap 장비  \n",
         "test.input");
-    ASSERT_EQ(s.events.size(), 4u);
+    ASSERT_EQ(s.events.size(), 5u);
     EXPECT_EQ(s.events[0].frame, 10);
     EXPECT_EQ(s.events[0].kind, InputEvent::Kind::Click);
     EXPECT_FLOAT_EQ(s.events[0].x, 960);
@@ -24,6 +25,8 @@ TEST(InputScript, ReadsEventsInFrameOrderAndSkipsComments) {
     EXPECT_FLOAT_EQ(s.events[2].dy, -300);
     EXPECT_EQ(s.events[3].kind, InputEvent::Kind::Wheel);
     EXPECT_FLOAT_EQ(s.events[3].dy, -3);
+    EXPECT_EQ(s.events[4].kind, InputEvent::Kind::Tap);
+    EXPECT_EQ(s.events[4].key, "장비");
 }
 
 TEST(InputScript, AMistakeNamesTheFileTheLineAndWhatIsWrong) {
@@ -34,7 +37,8 @@ TEST(InputScript, AMistakeNamesTheFileTheLineAndWhatIsWrong) {
     for (const Case& c : {Case{"click 1 2", "in.txt:1: expected a frame number first"},
                           Case{"\n0 key escape", "in.txt:2: frames count from 1"},
                           Case{"5 click 1", "in.txt:1: click needs x and y"},
-                          Case{"5 tap 1 2", "in.txt:1: unknown event \"tap\""},
+                          Case{"5 press 1 2", "in.txt:1: unknown event \"press\""},
+                          Case{"5 tap", "in.txt:1: tap needs the text to tap"},
                           Case{"5 key", "in.txt:1: key needs a key name"},
                           Case{"5 click 1 2 3", "in.txt:1: unexpected \"3\""}}) {
         try {

@@ -1,10 +1,12 @@
 # Plays the road into a battle and back with the real program, offscreen, on a fresh player:
 # home, Adventure, stage 1, start, AUTO, the result, STAGE, start again, HOME. Each step's shot
-# logs the texts on screen; the check reads them, not the pixels.
+# logs the texts on screen; the check reads them, not the pixels. The seed is fixed: a won
+# Adventure stage goes straight on to the next, so a battle ends on the result screen only where
+# the deck loses, and with the system's seed that could take any number of stages.
 file(REMOVE_RECURSE ${DATA_HOME})
 file(MAKE_DIRECTORY ${DATA_HOME})
 set(ENV{XDG_DATA_HOME} ${DATA_HOME})
-execute_process(COMMAND ${PROGRAM} --screenshot ${OUT}/road-final.png --frames 160 --input ${SCRIPT}
+execute_process(COMMAND ${PROGRAM} --screenshot ${OUT}/road-final.png --frames 160 --input ${SCRIPT} --seed 7
                 WORKING_DIRECTORY ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT status EQUAL 0)

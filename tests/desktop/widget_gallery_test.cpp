@@ -106,5 +106,13 @@ TEST_F(WidgetGallery, AWheelTurnScrollsTheGridAndAClickReachesTheCellUnderThePoi
     EXPECT_EQ(pressed, 6);
 }
 
+// The gap between the first two cells (x 342 to 366) holds no cell: the turn still scrolls the grid.
+TEST_F(WidgetGallery, AWheelTurnBetweenCellsScrollsTheGrid) {
+    app->SetScript(InputScript::Parse("2 wheel 354 424 -3\n", "script"));
+    app->RunFrames(4);
+    EXPECT_FLOAT_EQ(grid->scroll->scrollOffset.y, 240.0f);
+    EXPECT_EQ(pressed, 0);
+}
+
 }  // namespace
 }  // namespace ravenmark

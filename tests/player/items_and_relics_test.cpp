@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "platform/ContentDirectory.h"
 
+#include "platform/ContentDirectory.h"
 #include "player/GrantNotice.h"
 #include "player/ItemLot.h"
 #include "player/ItemStorageUpgrade.h"

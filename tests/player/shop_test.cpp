@@ -227,6 +227,42 @@ TEST_F(VideoFlowTest, StartInitializesTheAccountAndLoadsAVideoForTheAdUnit) {
     EXPECT_EQ(ads.Latest().requests[0].keywords, (std::vector<std::string>{"game"}));
 }
 
+TEST_F(VideoFlowTest, EachOfTheSixEventsDoesItsOneThing) {
+    struct Case {
+        const char* event;
+        bool raisedWhileShowing;
+        void (*raise)(ScriptedRewardedAd&);
+        bool showingAfter;
+        int64_t granted;
+        size_t videosAfter;  // a closed video makes the next one
+    };
+    const Case cases[] = {
+        {"loaded", false, [](ScriptedRewardedAd& ad) { ad.Loaded(); }, false, 0, 1},
+        {"failed to load", false, [](ScriptedRewardedAd& ad) { ad.FailToLoad(); }, false, 0, 1},
+        {"opening", true, [](ScriptedRewardedAd& ad) { ad.Opening(); }, true, 0, 1},
+        {"failed to show", true, [](ScriptedRewardedAd& ad) { ad.FailToShow(); }, false, 0, 1},
+        {"earned", true, [](ScriptedRewardedAd& ad) { ad.Earn(); }, false, 200, 1},
+        {"closed", true, [](ScriptedRewardedAd& ad) { ad.Close(); }, false, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        ScriptedRewardedAds fresh;
+        RewardedVideoFlow one{fresh, {"app-1", "unit-1", {}}, random};
+        one.Start();
+        if (c.raisedWhileShowing) {
+            fresh.Latest().Loaded();
+            one.WatchVideoAds(kCoinFreeReward);
+            ASSERT_TRUE(one.curAdShowing);
+        }
+        random.PushInt(20);
+        const int64_t before = coins();
+        c.raise(*fresh.ads.front());
+        EXPECT_EQ(one.curAdShowing, c.showingAfter);
+        EXPECT_EQ(coins() - before, c.granted);
+        EXPECT_EQ(fresh.ads.size(), c.videosAfter);
+    }
+}
+
 TEST_F(VideoFlowTest, AnEarnedVideoGrantsOnceAndASecondPressWhileShowingDoesNothing) {
     ads.Latest().Loaded();
     random.PushInt(20);

@@ -13,7 +13,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "platform/ContentDirectory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -29,6 +28,7 @@
 #include <thread>
 
 #include "foundation/DataBaseRoot.h"
+#include "platform/ContentDirectory.h"
 #include "platform/Engine.h"
 #include "player/UserBattleModeDatabase.h"
 #include "player/UserCharacterDatabase.h"

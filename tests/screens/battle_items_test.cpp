@@ -2,8 +2,6 @@
 
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
-#include "battle/InventoryPopup.h"
-#include "battle/TurnOnBehaviourView.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "foundation/DataBaseRoot.h"
 #include "game/startup/GameScene.h"
@@ -11,6 +9,8 @@
 #include "player/GrantNotice.h"
 #include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
+#include "screens/battle/InventoryPopup.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 #include "screens/items/ItemInfoView.h"
 
 namespace ravenmark {

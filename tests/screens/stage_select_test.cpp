@@ -65,7 +65,7 @@ TEST_F(StageSelectTest, HomeOpensOnTheBattleTabWithTheFirstRunCurrencies) {
     // Only the tabs whose views exist show; the highlight sits behind tab 1.
     EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab1"));
     EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab3"));
-    EXPECT_FALSE(Shown("HomeView/RootView/BottomBar/Tab7"));
+    EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab7"));
     const auto* tab = At("HomeView/RootView/BottomBar/Tab1")->GetComponent<RectLayout>();
     const auto* glow = home->buttonEffect->GetComponent<RectLayout>();
     EXPECT_FLOAT_EQ(glow->offsetMin.x + glow->offsetMax.x, tab->offsetMin.x + tab->offsetMax.x);
@@ -268,11 +268,15 @@ TEST_F(StageSelectTest, AModeWithoutStagesOpensOnEmptyInformationAndRefusesToSta
     EXPECT_EQ(BattleStageSelectView::Inst()->stageList->count(), 0);
     EXPECT_EQ(TextAt(kStage + "StageInfo/Title"), "");
     EXPECT_FALSE(Shown(kStage + "StageInfo/Rewards/Loot1"));
+    // A battle that starts takes the seed set for it, so a seed still set proves none started.
+    BattleModeView::Inst()->seedForNextBattle = 7;
     Press(kStage + "ButtonStartAuto");
     Color color;
     EXPECT_EQ(TakeMessage(&color), "스테이지 정보가 없어 시작할 수 없습니다.");
     EXPECT_EQ(color, Negative());
+    EXPECT_EQ(BattleModeView::Inst()->seedForNextBattle, 7u);
     EXPECT_EQ(BattleModeView::Inst()->curStageData, nullptr);
+    EXPECT_TRUE(Shown(kStage + "ButtonStartAuto"));
     EXPECT_FALSE(UserBattleModeDatabase::Inst().autoBattleOnly);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/presentation/SoundSystem.h"
 #include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/FloatingTexts.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark::testing {
 
@@ -19,6 +20,7 @@ BattleFixture::BattleFixture() {
     services->AddComponent<SoundSystem>();
     services->AddComponent<EffectResources>();
     battle = BuildBattleScene(engine.scene());
+    panel = TurnOnBehaviourView::Build(*battle);
     display = BattleFieldDisplay::Build(*battle);
     auto scripted = std::make_unique<ScriptedRandom>(7);
     rolls = scripted.get();
@@ -48,8 +50,7 @@ BaseCharacter* BattleFixture::Add(bool ally, int slot,
     }
     for (auto [type, value] : stats)
         c->SetBasePointOf(type, value);
-    c->hudView = battle->GetHUDView(c);
-    if (c->hudView) c->hudView->gameObject()->SetActive(true);
+    battle->display->ClaimHUDView(*c);
     (ally ? battle->playerList : battle->enemyList).push_back(c);
     battle->characterList.push_back(c);
     return c;

@@ -15,7 +15,8 @@
 
 namespace ravenmark {
 class BattleFieldDisplay;
-}
+class TurnOnBehaviourView;
+}  // namespace ravenmark
 
 namespace ravenmark::testing {
 
@@ -23,6 +24,7 @@ struct BattleFixture {
     HeadlessEngine engine;
     BattleModeView* battle = nullptr;
     BattleFieldDisplay* display = nullptr;  // the game's display of the field
+    TurnOnBehaviourView* panel = nullptr;   // the game's command panel
     ScriptedRandom* rolls = nullptr;
     std::vector<std::unique_ptr<GameData>> records;
 

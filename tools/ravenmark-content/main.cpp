@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include "platform/ContentDirectory.h"
 
 #include "data/content/ContentCheck.h"
 #include "data/json/Schema.h"
+#include "platform/ContentDirectory.h"
 
 namespace {
 

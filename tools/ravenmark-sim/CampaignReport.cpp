@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/ravenmark-sim/ModeNames.h"
+#include "foundation/BattleModeNames.h"
 #include "tools/ravenmark-sim/SvgChart.h"
 
 namespace ravenmark::sim {
@@ -131,7 +131,7 @@ void WriteCampaignText(std::ostream& out, const CampaignSummary& summary) {
         out << line;
     }
     for (const ModeOpeningSummary& o : summary.openings) {
-        out << ModeName(o.mode) << " stage 1 when it opens: ";
+        out << BattleModeName(o.mode) << " stage 1 when it opens: ";
         if (o.trials == 0) {
             out << "never opened\n";
             continue;
@@ -180,7 +180,7 @@ void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64
     json["mode_openings"] = nlohmann::json::array();
     for (const ModeOpeningSummary& o : summary.openings)
         json["mode_openings"].push_back(
-            {{"mode", ModeName(o.mode)},
+            {{"mode", BattleModeName(o.mode)},
              {"runs", o.runs},
              {"trials", o.trials},
              {"wins", o.wins},
@@ -261,7 +261,7 @@ void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64
     out << "<h2>Each mode's first stage when it opens</h2>\n<table><tr><th>mode</th><th>runs</th>"
            "<th>won</th><th>opened after (battles)</th></tr>\n";
     for (const ModeOpeningSummary& o : summary.openings) {
-        out << "<tr><td>" << ModeName(o.mode) << "</td><td>" << o.runs << "</td><td>"
+        out << "<tr><td>" << BattleModeName(o.mode) << "</td><td>" << o.runs << "</td><td>"
             << (o.trials ? Format("%.0f%%", 100.0 * o.wins / o.trials) : std::string("-")) << "</td><td>"
             << Format("%.0f", o.atBattleMedian) << "</td></tr>\n";
     }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "foundation/BattleModeNames.h"
+
 namespace ravenmark::sim {
 namespace {
 
@@ -28,17 +30,9 @@ std::vector<std::string> Split(const std::string& text, char by) {
 }
 
 BattleModeType ModeNamed(const std::string& name) {
-    static const std::pair<const char*, BattleModeType> kModes[] = {
-        {"Adventure", BattleModeType::Adventure},
-        {"MiddleEarth", BattleModeType::MiddleEarth},
-        {"Boss", BattleModeType::Boss},
-        {"Dungeon", BattleModeType::Dungeon},
-        {"SpiritEarth", BattleModeType::SpiritEarth},
-        {"Devildom", BattleModeType::Devildom}};
-    for (const auto& [modeName, mode] : kModes)
-        if (name == modeName) return mode;
-    throw std::invalid_argument("--mode: unknown battle mode \"" + name +
-                                "\" (Adventure, MiddleEarth, Boss, Dungeon, SpiritEarth, Devildom)");
+    if (const std::optional<BattleModeType> mode = BattleModeByName(name)) return *mode;
+    throw std::invalid_argument("--mode: unknown battle mode \"" + name + "\" (" + BattleModeNameList() +
+                                ")");
 }
 
 std::vector<DeckEntry> Deck(const std::string& text) {

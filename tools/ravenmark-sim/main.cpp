@@ -10,16 +10,16 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
-#include "platform/ContentDirectory.h"
 
 #include <nlohmann/json.hpp>
 
 #include "battle/replay/ContentDigest.h"
 #include "battle/simulation/BattleSimulation.h"
+#include "foundation/BattleModeNames.h"
+#include "platform/ContentDirectory.h"
 #include "tools/ravenmark-sim/CampaignCommand.h"
 #include "tools/ravenmark-sim/CampaignPolicy.h"
 #include "tools/ravenmark-sim/DeckCheck.h"
-#include "tools/ravenmark-sim/ModeNames.h"
 #include "tools/ravenmark-sim/ParallelRuns.h"
 #include "tools/ravenmark-sim/SimOptions.h"
 
@@ -60,7 +60,7 @@ std::string ContentRoot(const sim::SimOptions& options) {
 
 void WriteRecord(const std::string& dir, replay::BattleRecord record, const std::string& digest) {
     record.contentDigest = digest;
-    const std::string name = std::string(replay::ModeName(record.mode)) + "-" + std::to_string(record.stage) +
+    const std::string name = std::string(BattleModeName(record.mode)) + "-" + std::to_string(record.stage) +
                              "-seed" + std::to_string(record.seed) + ".json";
     const std::filesystem::path path = std::filesystem::path(dir) / name;
     std::ofstream out(path, std::ios::binary);
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
         nlohmann::json out;
         out["stages"] = nlohmann::json::array();
         for (const StageSummary& s : summaries) {
-            out["stages"].push_back({{"mode", sim::ModeName(options.mode)},
+            out["stages"].push_back({{"mode", BattleModeName(options.mode)},
                                      {"stage", s.stage},
                                      {"runs", s.runs},
                                      {"wins", s.wins},
@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
         std::printf(
             "%s stage %d: %d/%d won (%.1f%%), allied turns %.2f +- %.2f (p90 %.0f), game time %.1f +- %.1f "
             "s\n",
-            sim::ModeName(options.mode), s.stage, s.wins, s.runs, 100.0 * s.wins / std::max(s.runs, 1),
+            BattleModeName(options.mode), s.stage, s.wins, s.runs, 100.0 * s.wins / std::max(s.runs, 1),
             s.turnsMean, s.turnsSpread, s.turnsP90, s.secondsMean, s.secondsSpread);
     }
     for (const EffectLanding& e : effects)

@@ -11,6 +11,9 @@ IconGrid* IconGrid::Build(const ViewBuilder& parent, const std::string& name, Ve
     grid->entriesPerRow = std::max(1, entriesPerRow);
     grid->cellSize = cellSize;
     grid->scroll = view.object()->AddComponent<ScrollRect>();
+    // An unseen surface under the cells: a drag or a wheel turn in the gaps between them scrolls
+    // the list too, instead of reaching whatever lies behind it.
+    view.AddImage("", Color{0, 0, 0, 0});
     // The content hangs from the grid's top edge and grows downwards with its rows.
     ViewBuilder content = view.Child("Content").Anchor({0, 1}, {1, 1});
     content.layout().pivot = {0.5f, 1.0f};

@@ -8,6 +8,8 @@
 #include "battle/effects/BuffVampiricBloodEffectData.h"
 #include "battle/effects/DebuffUnrecoverableShieldEffectData.h"
 #include "foundation/presentation/ObjectPool.h"
+#include "screens/battle/BattleFieldDisplay.h"
+#include "screens/battle/HUDView.h"
 #include "tests/support/BattleFixture.h"
 
 namespace ravenmark {
@@ -193,7 +195,7 @@ TEST(DeathTest, DeathClearsRemovableEffectsAndKeepsPermanentOnes) {
     EXPECT_EQ(deaths, 1);
     ASSERT_EQ(c->effects.size(), 1u);
     EXPECT_EQ(c->effects[0], permanent);
-    EXPECT_FALSE(c->hudView->gameObject()->activeSelf());
+    EXPECT_FALSE(f.display->HUDViewOf(*c)->gameObject()->activeSelf());
 }
 
 }  // namespace

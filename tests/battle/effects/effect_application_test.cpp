@@ -2,7 +2,7 @@
 
 #include "battle/EffectResources.h"
 #include "battle/effects/BuffResurrectionEffectData.h"
-#include "battle/effects/EffectIcon.h"
+#include "screens/battle/EffectIcon.h"
 #include "tests/support/BattleFixture.h"
 
 namespace ravenmark {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "battle/TurnOnBehaviourView.h"
 #include "data/stages/StageData.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
+#include "player/UserInfoDatabase.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 #include "tests/battle/BattleTestField.h"
 
 namespace ravenmark {
@@ -13,7 +14,7 @@ using Behaviour = BaseBehaviour;
 
 struct CommandPanelTest : ::testing::Test {
     BattleTestField f;
-    TurnOnBehaviourView* panel = f.battle->turnOnBehaviourView;
+    TurnOnBehaviourView* panel = f.panel;
     BaseCharacter* ally = f.Add(true, 2);
     BaseCharacter* foe = f.Add(false, 0);
     UserCharacterData record;
@@ -34,6 +35,10 @@ struct CommandPanelTest : ::testing::Test {
             skill->useCostModifyerType = StatModifyType::FixedRate;
         }
         passive->actionType = Behaviour::BehaviourType::Passive;
+        // The ally's manual turn has begun and waits for a command.
+        UserInfoDatabase::Inst().autoBattle = false;
+        f.battle->curTurnOnCharacter = ally;
+        ally->curStateType = BaseCharacter::CharacterStateType::TurnOn;
         panel->OnInitView(ally);
         panel->OnOpenView();
     }

@@ -179,6 +179,15 @@ TEST_F(RewardsTest, TheVideoGrantsTheCollectedRewardsOnceMoreButNotAfterTheShopI
     view->OnVideoRewarding();
     EXPECT_EQ(UserInfoDatabase::Inst().GetMoneyPoint(MoneyType::Coin), coins * 2);
     EXPECT_EQ(view->videoRewardText->text, "Reward Completed");
+    // The icons show what was granted in all: every count twice, once, experience as it was.
+    const auto& stored = f.battle->storedLootList;
+    ASSERT_GE(stored.size(), 3u);
+    for (size_t k = 1; k <= stored.size(); ++k) {
+        const DropLootData& loot = *stored[k - 1];
+        const int shown = loot.DropLootType() == DropLootType::Exp ? loot.count : 2 * loot.count;
+        EXPECT_EQ(view->rewardGrid->Cell(static_cast<int>(k))->bottomText->text, "x" + std::to_string(shown))
+            << loot.TypeName();
+    }
 
     videoAsked = false;
     UserInfoDatabase::Inst().AddPurchasedShopItem(battle_rewards::kRewardsX2);

@@ -1,0 +1,102 @@
+#include "screens/battle/InventoryPopup.h"
+
+#include <algorithm>
+
+#include "battle/BaseCharacter.h"
+#include "player/ItemCombineData.h"
+#include "screens/battle/TurnOnBehaviourView.h"
+
+namespace ravenmark {
+
+void InventoryPopup::Open() {
+    if (isOpen_) {
+        Close();
+        return;
+    }
+    isOpen_ = true;
+    if (rootView) rootView->SetActive(true);
+    RefreshView();
+}
+
+void InventoryPopup::Close() {
+    isOpen_ = false;
+    if (rootView) rootView->SetActive(false);
+    curSelectCombineData = nullptr;
+    curSelectContentItem = nullptr;
+}
+
+void InventoryPopup::RefreshView() {
+    if (!isDirty) return;
+    isDirty = false;
+    RefreshScrollView();
+}
+
+GameObject* InventoryPopup::MakeEntry(size_t index) {
+    GameObject* parent = scrollView && scrollView->content ? scrollView->content : rootView;
+    GameObject* entry = parent->CreateChild("ItemEntry");
+    RectLayout* layout = entry->AddComponent<RectLayout>();
+    const float x = -180.0f + 120.0f * static_cast<float>(index % kEntriesPerRow);
+    const float y = 120.0f - 120.0f * static_cast<float>(index / kEntriesPerRow);
+    layout->offsetMin = {x - 55, y - 55};
+    layout->offsetMax = {x + 55, y + 55};
+    entry->AddComponent<Image>();
+    Button* button = entry->AddComponent<Button>();
+    button->AddListener([this, index] { OnEntrySelect(index); });
+    GameObject* count = entry->CreateChild("Count");
+    count->AddComponent<RectLayout>()->SetSize({110, 30});
+    count->transform().localPosition = {0, -40, 0};
+    count->AddComponent<Text>()->fontSize = 22;
+    return entry;
+}
+
+void InventoryPopup::ShowEntry(GameObject* entry, const ItemCombineData& item) {
+    entry->GetComponent<Image>()->sprite = item.gameData ? item.gameData->iconSprite : "";
+    const int count = item.userData ? item.userData->count : 0;
+    entry->Find("Count")->GetComponent<Text>()->text = "x" + std::to_string(count);
+}
+
+void InventoryPopup::RefreshScrollView() {
+    shownItems = itemCombineSource ? itemCombineSource() : std::vector<ItemCombineData*>{};
+    std::erase(shownItems, nullptr);
+    if (sortItemCombineList) {
+        std::stable_sort(shownItems.begin(), shownItems.end(),
+                         [this](const ItemCombineData* a, const ItemCombineData* b) {
+                             return sortItemCombineList(*a, *b);
+                         });
+    }
+    rowCount = static_cast<int>((shownItems.size() + kEntriesPerRow - 1) / kEntriesPerRow);
+    while (entries.size() < shownItems.size())
+        entries.push_back(MakeEntry(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i]->SetActive(i < shownItems.size());
+        if (i < shownItems.size()) ShowEntry(entries[i], *shownItems[i]);
+    }
+    curSelectCombineData = nullptr;
+    curSelectContentItem = nullptr;
+}
+
+void InventoryPopup::OnEntrySelect(size_t index) {
+    if (index >= shownItems.size() || !panel || !panel->curTurnOnCharacter) return;
+    ItemCombineData* item = shownItems[index];
+    if (!item->gameData || !item->gameData->itemData) return;
+    curSelectCombineData = item;
+    curSelectContentItem = entries[index];
+    // An item's owner is whoever uses it.
+    item->gameData->itemData->SetOwner(panel->curTurnOnCharacter);
+    panel->OnBehaviourSelect(item->gameData->itemData.get());
+}
+
+void InventoryPopup::RefreshSelectedEntry() {
+    if (curSelectCombineData && curSelectContentItem) ShowEntry(curSelectContentItem, *curSelectCombineData);
+}
+
+void InventoryPopup::RemapReferences(const ObjectRemap& remap) {
+    remap.Apply(rootView);
+    remap.Apply(scrollView);
+    remap.Apply(curSelectContentItem);
+    remap.Apply(panel);
+    for (GameObject*& entry : entries)
+        remap.Apply(entry);
+}
+
+}  // namespace ravenmark

@@ -637,8 +637,9 @@ def write_values():
     for level in range(1, 121):
         n = min(level, 10)
         rows.append({"level": level,
-                     # Slow enough that a deck does not outgrow the stages it has to farm.
-                     "maxExp": round(2.2 * (90 * level ** 1.45 + 30)),
+                     # Slow enough that a deck does not outgrow the stages it has to farm; the
+                     # first levels come as quickly as ever, so the first battle levels a deck up.
+                     "maxExp": round(min(2.2, 1 + 0.12 * (level - 1)) * (90 * level ** 1.45 + 30)),
                      "adventureExp": round(30 * level ** 1.15 + 10),
                      "adventureCoin": round(120 + 45 * level ** 1.2),
                      "characterUpgradeCost": 1500 * n * n, "characterUpgradeCostStone": 2 * n,
@@ -701,6 +702,9 @@ def mode_level(mode, stage):
     return max(1, MODE_START[mode] - 3) + round((stage - 1) * 1.2)
 
 
+FIRST_STAGES_OF_GRADE_B = 5
+
+
 def enemy_pool(characters, element, mode, stage, wave):
     """Enemies of the stage's element and the next one; in Adventure of every element, so that no
     chapter's handful of strong characters makes it a wall (a chapter keeps its element in its
@@ -709,8 +713,8 @@ def enemy_pool(characters, element, mode, stage, wave):
     so a grade's first stages draw it rarely and its later ones as often as the grades before."""
     if mode != 0:
         return [s["idx"] for s in characters if s["element"] in (element, (element + 1) % 6) and s["grade"] <= SS]
-    # A new player's first battle meets the lowest grade only.
-    progress = 0.0 if stage == 1 else min(float(SS), (stage - 1 + 5 * wave) / 16.0)
+    # A new player's first stages, which the first battle runs through, meet the lowest grade only.
+    progress = 0.0 if stage <= FIRST_STAGES_OF_GRADE_B else min(float(SS), (stage - 1 + 5 * wave) / 16.0)
     cap, share = int(progress), progress - int(progress)
     pool = []
     for s in characters:

@@ -88,6 +88,8 @@ CampaignSummary Summarise(const std::vector<CampaignRun>& runs) {
             firstWins += record.firstTryWon ? 1 : 0;
         }
         stage.battlesMedian = Median(battles);
+        for (double b : battles)
+            stage.battlesMean += b / static_cast<double>(battles.size());
         stage.deckPowerMedian = Median(powers);
         stage.deckLevelMedian = Median(levels);
         stage.clearedAtMedian = Median(clearedAt);
@@ -165,6 +167,7 @@ void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64
         json["stages"].push_back({{"stage", s.stage},
                                   {"battles_median", s.battlesMedian},
                                   {"first_try_win_rate", s.firstTryWinRate},
+                                  {"battles_mean", s.battlesMean},
                                   {"deck_power_median", s.deckPowerMedian},
                                   {"deck_level_median", s.deckLevelMedian},
                                   {"cleared_after_median", s.clearedAtMedian},
@@ -190,9 +193,10 @@ void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64
 }
 
 void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64_t seed) {
-    std::vector<double> battles, winRates, powers, levels;
+    std::vector<double> battles, battlesMean, winRates, powers, levels;
     for (const CampaignStageSummary& s : summary.stages) {
         battles.push_back(s.battlesMedian);
+        battlesMean.push_back(s.battlesMean);
         winRates.push_back(100.0 * s.firstTryWinRate);
         powers.push_back(s.deckPowerMedian);
         levels.push_back(s.deckLevelMedian);
@@ -224,8 +228,13 @@ void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64
     out << ". The largest step is stage " << summary.worstStepStage << " with "
         << Format("%.2f", summary.worstStepRatio) << "&times; the battles of the stage before.</p>\n";
 
-    out << "<h2>Battles per stage (median)</h2>\n"
-        << SvgChart("stage", "battles").Bars(stageNumbers, battles, "#4a7bd0").Svg();
+    out << "<h2>Battles per stage (median, and the mean)</h2>\n<p>The bars are the median player's battles "
+           "from clearing the stage before to clearing this one; the line is the mean, which shows where the "
+           "players who stall spend their battles.</p>\n"
+        << SvgChart("stage", "battles")
+               .Bars(stageNumbers, battles, "#4a7bd0")
+               .Line(stageNumbers, battlesMean, "#c0392b", "mean")
+               .Svg();
     std::vector<double> blockEnds, blockBattles;
     for (const CampaignBlockSummary& b : summary.blocks) {
         blockEnds.push_back(b.last);

@@ -47,6 +47,10 @@ FreeVideoReward Grant(const std::string& id, RandomSource& random) {
 
 }  // namespace
 
+bool IsFreeVideoReward(const std::string& rewardId) {
+    return rewardId == kCoinFreeReward || rewardId == kStoneFreeReward || rewardId == kScrollFreeReward;
+}
+
 const ValueDatabaseStaticJson::ValueData* FreeCoinRewardRow() {
     const int32_t cleared =
         UserBattleModeDatabase::Inst().GetBattleModeClearedStageNum(BattleModeType::Adventure);

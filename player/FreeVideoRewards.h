@@ -14,6 +14,9 @@ inline constexpr const char* kCoinFreeReward = "coin_free_1";
 inline constexpr const char* kStoneFreeReward = "stone_free_1";
 inline constexpr const char* kScrollFreeReward = "character_scroll_free_1";
 
+// Whether a watched video grants a free reward of that id.
+bool IsFreeVideoReward(const std::string& rewardId);
+
 // What a free reward gave, for its pop-up.
 struct FreeVideoReward {
     enum class Kind { None, Money, Scroll };

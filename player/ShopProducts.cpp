@@ -67,6 +67,12 @@ void GrantSssCharactersOf(ElementType element) {
 
 }  // namespace
 
+bool IsShopProduct(const std::string& productId) {
+    for (const ShopProduct& product : Products())
+        if (product.id == productId) return true;
+    return false;
+}
+
 bool GrantShopProduct(const std::string& productId) {
     for (const ShopProduct& product : Products()) {
         if (product.id != productId) continue;

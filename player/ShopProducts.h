@@ -10,6 +10,9 @@
 
 namespace ravenmark {
 
+// Whether the shop sells a product of that id.
+bool IsShopProduct(const std::string& productId);
+
 // Grants the product's contents; an id the shop does not sell grants nothing (false).
 bool GrantShopProduct(const std::string& productId);
 

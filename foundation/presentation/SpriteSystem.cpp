@@ -21,6 +21,8 @@ void SpriteSystem::AddDefaultIcons() {
     for (int i = 0; i < kLootScrollTypeCount; ++i)
         uiIconAtlas.Add(LootScrollTypeName(static_cast<LootScrollType>(i)));
     uiIconAtlas.Add("exp");
+    uiIconAtlas.Add("lock_on");
+    uiIconAtlas.Add("lock_off");
     for (const char* position : {"Dealer", "Debuffer", "Supporter", "Tanker", "Multi"})
         uiIconAtlas.Add(position);
 }

@@ -15,6 +15,7 @@
 #include "platform/desktop/PointerInput.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/StopRequests.h"
+#include "platform/desktop/WorldMapping.h"
 #include "platform/desktop/X11WindowWatch.h"
 
 namespace ravenmark {
@@ -23,18 +24,27 @@ namespace {
 constexpr int kDragFrames = 6;         // a scripted drag moves over this many frames
 constexpr int kMaxWaitFrames = 36000;  // a scripted wait gives up after ten minutes of play
 
-// Every text on screen, as "name=text", in drawing order.
+std::string LoggedText(const GameObject& object, const Text& text) {
+    std::string line = object.name + "=";
+    for (char ch : text.text)
+        line += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+    return line;
+}
+
+// Every text on screen, as "name=text": the interface's in drawing order, then those that stand
+// in the world over the battlefield (levels over the combatants, floating damage and heals).
 std::vector<std::string> ShownTexts(const Scene& scene) {
     std::vector<std::string> texts;
     for (const CanvasLayer& layer : LayOutCanvases(scene)) {
         for (const CanvasNode& node : layer.nodes) {
             const Text* text = node.object->GetComponent<Text>();
             if (!text || !text->enabled || text->text.empty()) continue;
-            std::string line = node.object->name + "=";
-            for (char ch : text->text)
-                line += ch == '\n' ? std::string("\\n") : std::string(1, ch);
-            texts.push_back(line);
+            texts.push_back(LoggedText(*node.object, *text));
         }
+    }
+    for (const Text* text : scene.FindObjectsOfType<Text>()) {
+        if (!text->enabled || text->text.empty() || !IsWorldUi(*text->gameObject())) continue;
+        texts.push_back(LoggedText(*text->gameObject(), *text));
     }
     return texts;
 }

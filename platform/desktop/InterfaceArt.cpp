@@ -75,9 +75,11 @@ void Scroll(Painter& p, const Frame2D& f, Color c, Color tint) {
         p.RoundedBox(f.Sub(0, v, 0.4f, 0.04f), 0.5f, Tint(Shade(paper, 0.7f), tint));
 }
 
-void Lock(Painter& p, const Frame2D& f, Color tint) {
+// An open lock lifts its shackle out of the body and to the side.
+void Lock(Painter& p, const Frame2D& f, Color tint, bool open = false) {
     const Color metal{0.98f, 0.82f, 0.3f, 1};
-    p.Ring(f.Sub(0, 0.16f, 0.5f, 0.56f), 0.14f, Tint(Shade(metal, 0.8f), tint));
+    p.Ring(open ? f.Sub(0.18f, 0.3f, 0.5f, 0.56f) : f.Sub(0, 0.16f, 0.5f, 0.56f), 0.14f,
+           Tint(Shade(metal, 0.8f), tint));
     p.RoundedBox(f.Sub(0, -0.16f, 0.74f, 0.52f), 0.18f, Tint(metal, tint));
     p.Ellipse(f.Sub(0, -0.14f, 0.14f, 0.14f), Tint(Shade(metal, 0.45f), tint));
 }
@@ -149,6 +151,7 @@ bool Icon(Painter& p, TextPainter& text, std::string_view icon, const Frame2D& f
     if (icon == "RelicsStone") return Gem(p, f, {0.62f, 0.45f, 1.0f, 1}, tint), true;
     if (icon == "TransStone") return Gem(p, f, {0.3f, 0.88f, 0.85f, 1}, tint), true;
     if (icon.ends_with("Scroll")) return Scroll(p, f, ScrollColor(icon), tint), true;
+    if (icon == "lock_on" || icon == "lock_off") return Lock(p, f, tint, icon == "lock_off"), true;
     if (icon == "exp" || icon == "Exp") {
         p.Ellipse(f.Sub(0, 0, 0.86f, 0.86f), Tint({0.3f, 0.75f, 0.35f, 1}, tint));
         const Point at = f.Map(0, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/desktop/InterfaceArt.h"
+#include "platform/desktop/InventoryArt.h"
 #include "platform/desktop/TextPainter.h"
 
 namespace ravenmark {
@@ -274,6 +275,7 @@ void SpriteArt::DrawStill(Painter& p, std::string_view name, const Frame2D& f, C
     if (parts[0] == "Background" && parts.size() >= 2)
         return Background(p, std::max(1, NumberIn(parts[1])), f, tint);
     if (DrawInterfaceSprite(p, text_, name, f, tint)) return;
+    if (DrawInventoryIcon(p, name, f, tint)) return;
     Tile(p, name, f, tint);
 }
 

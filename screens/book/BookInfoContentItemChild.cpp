@@ -3,6 +3,7 @@
 #include "foundation/presentation/ColorSystem.h"
 #include "player/UserInfoDatabase.h"
 #include "screens/book/BookView.h"
+#include "ui/Localize.h"
 #include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
@@ -34,17 +35,17 @@ void BookInfoContentItemChild::Refresh(int k) {
     Text& label = *rewardButton.label;
     rewardButton.face->color = colors ? colors->buttonGrayBackEnable : widget_style::kSecondaryColor;
     if (mission.rewarded) {
-        label.text = "보상완료";
+        label.text = Localize("book_collected");
         if (colors) label.color = colors->textGrayDisable;
     } else if (!mission.allow) {
-        label.text = "미획득";
+        label.text = Localize("book_not_obtained");
         if (colors) {
             label.color = colors->textGrayDisable;
             rewardButton.face->color = colors->buttonGrayBackDisable;
         }
         cell->blind->SetActive(true);
     } else {
-        label.text = "보상받기";
+        label.text = Localize("book_collect");
         if (colors) label.color = colors->GetGradeColor(GradeType::A);
     }
 }

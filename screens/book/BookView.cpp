@@ -111,12 +111,14 @@ void BookView::ButtonCategorySelect(int num) {
     if (num < 1 || num > BookViewSettings::kCategoryCount) return;
     curSelectCategoryNum = num;
     if (num != 1) curSelectSortNum = 1;
+    grid->scroll->scrollOffset = {0, 0};  // another list starts at its top
     RefreshView();
 }
 
 void BookView::ButtonSortSelect(int num) {
     if (num < 1 || num > static_cast<int>(filterButtons.size())) return;
     curSelectSortNum = num;
+    grid->scroll->scrollOffset = {0, 0};
     RefreshView();
 }
 

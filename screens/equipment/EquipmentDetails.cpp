@@ -29,9 +29,8 @@ EquipmentDetails EquipmentDetails::Build(const ViewBuilder& parent, float x, flo
     for (int row = 0; row < kStatRowCount; ++row) {
         const float rowY = -60.0f - 46.0f * static_cast<float>(row);
         made.statValueTexts[row] =
-            AddTextLine(block, "StatValue" + std::to_string(row + 1), -310, rowY, 200, 30);
-        made.statNameTexts[row] =
-            AddTextLine(block, "StatName" + std::to_string(row + 1), -100, rowY, 400, 30);
+            AddTextLine(block, "StatValue" + std::to_string(row + 1), -240, rowY, 170, 30);
+        made.statNameTexts[row] = AddTextLine(block, "StatName" + std::to_string(row + 1), 40, rowY, 380, 30);
     }
     ViewBuilder lock = block.Child("ButtonLock").Size(80, 80).At(300, 120);
     lock.AddButton(std::move(onLock), {}, style::kButtonSprite)->gameObject()->GetComponent<Image>()->color =

@@ -9,6 +9,7 @@
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "player/EquipmentUpgrade.h"
+#include "screens/character/GrowthPanelParts.h"
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
@@ -34,37 +35,35 @@ std::string Percent(int amount) {
 
 void EquipmentUpgradeView::BuildView(ViewBuilder& self) {
     ViewBuilder root = self.Child("RootView").Stretch();
-    targetCard = IconCell::Build(root, "TargetCard", 150);
-    ViewBuilder(targetCard->gameObject()).At(-180, 300);
+    targetCard = IconCell::Build(root, "TargetCard", 130);
+    ViewBuilder(targetCard->gameObject()).At(-180, 285);
     targetCard->button->interactable = false;
-    curUpgradeText = AddTextLine(root, "CurUpgradeText", 20, 320, 140, 40, TextAnchor::MiddleCenter);
-    root.Child("Arrow").Size(60, 44).At(110, 320).AddText("→", 40)->color = style::kBodyColor;
-    nextUpgradeText = AddTextLine(root, "NextUpgradeText", 200, 320, 140, 40, TextAnchor::MiddleCenter);
+    curUpgradeText = AddTextLine(root, "CurUpgradeText", 20, 290, 140, 40, TextAnchor::MiddleCenter);
+    root.Child("Arrow").Size(60, 44).At(110, 290).AddText("→", 40)->color = style::kBodyColor;
+    nextUpgradeText = AddTextLine(root, "NextUpgradeText", 200, 290, 140, 40, TextAnchor::MiddleCenter);
     for (int row = 0; row < kStatRowCount; ++row) {
-        const float y = 200.0f - 44.0f * static_cast<float>(row);
+        const float y = 180.0f - 40.0f * static_cast<float>(row);
         statNameTexts[row] = AddTextLine(root, "StatName" + std::to_string(row + 1), -150, y, 220, 28);
         curStatTexts[row] =
             AddTextLine(root, "CurStat" + std::to_string(row + 1), 40, y, 120, 28, TextAnchor::MiddleCenter);
         nextStatTexts[row] = AddTextLine(root, "NextStat" + std::to_string(row + 1), 200, y, 120, 28,
                                          TextAnchor::MiddleCenter);
     }
-    AddTextLine(root, "StoneLabel", -230, 10, 220, 28)->text = "LegendEquipmentStone";
-    stoneCostText = AddTextLine(root, "StoneCostText", 150, 10, 200, 30, TextAnchor::MiddleRight);
-    AddTextLine(root, "CoinLabel", -230, -30, 220, 28)->text = "Coin";
-    coinCostText = AddTextLine(root, "CoinCostText", 150, -30, 200, 30, TextAnchor::MiddleRight);
+    stoneCostText = BuildCostLine(root, "StoneCostText", -110, 5, MoneyType::LegendEquipmentStone);
+    coinCostText = BuildCostLine(root, "CoinCostText", 150, 5, MoneyType::Coin);
     for (int slot = 0; slot < kSacrificeSlotCount; ++slot) {
         const int num = slot + 1;
         sacrificeSlots[slot] = IconCell::Build(root, "SacrificeSlot" + std::to_string(num), 110);
-        ViewBuilder(sacrificeSlots[slot]->gameObject()).At(-195.0f + 130.0f * static_cast<float>(slot), -130);
+        ViewBuilder(sacrificeSlots[slot]->gameObject()).At(-195.0f + 130.0f * static_cast<float>(slot), -100);
         sacrificeSlots[slot]->button->AddListener([this, num] { ButtonUselectSecrify(num); });
     }
-    ViewBuilder bar = root.Child("RateBarBack").Size(480, 30).At(0, -225);
+    ViewBuilder bar = root.Child("RateBarBack").Size(480, 30).At(0, -190);
     bar.AddImage(style::kBarSprite, style::kBarColor);
     rateBar = bar.Child("RateBar").Stretch().AddImage(style::kBarSprite, style::kPrimaryColor);
     rateBar->type = Image::Type::Filled;
-    rateText = AddTextLine(root, "RateText", 0, -270, 480, 30, TextAnchor::MiddleCenter);
+    rateText = AddTextLine(root, "RateText", 0, -232, 480, 30, TextAnchor::MiddleCenter);
     AddPrimaryButton(
-        root.Child("ButtonUpgrade").Size(300, 90).At(0, -345), [this] { ButtonUpgrade(); },
+        root.Child("ButtonUpgrade").Size(300, 86).At(0, -300), [this] { ButtonUpgrade(); },
         "ui_equipment_upgrade");
 }
 

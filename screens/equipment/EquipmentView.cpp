@@ -14,6 +14,7 @@
 #include "player/EquipmentUpgrade.h"
 #include "player/LotPurchase.h"
 #include "player/UserInfoDatabase.h"
+#include "screens/common/LotPrice.h"
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
@@ -37,7 +38,7 @@ void SetApplies(LabeledButton& button, bool applies) {
 
 void EquipmentView::BuildView(ViewBuilder& self) {
     ViewBuilder root = self.Child("RootView").Stretch();
-    grid = IconGrid::Build(root, "EquipmentList", {-650, 0}, {640, 800}, kEntriesPerRow, 140);
+    grid = IconGrid::Build(root, "EquipmentList", {-645, 0}, {600, 800}, kEntriesPerRow, 130);
     grid->refreshCell = [this](IconCell& cell, int k) {
         const EquipmentCombineData& entry = equipmentSortCombineDatas[k - 1];
         bool selected = false;
@@ -113,23 +114,14 @@ void EquipmentView::BuildLotButtons() {
         const float width = 520.0f / static_cast<float>(std::max<size_t>(1, buttons.size()));
         for (size_t i = 0; i < buttons.size(); ++i) {
             const auto [lot, count] = buttons[i];
-            std::string price;
-            for (const LotMoneyPrice& cost : lot->moneyPrices)
-                if (cost.amount > 0)
-                    price += (price.empty() ? "" : " ") + MoneyTypeName(cost.moneyType) + " " +
-                             std::to_string(cost.amount * count);
-            for (const LotScrollPrice& cost : lot->scrollPrices)
-                price +=
-                    (price.empty() ? "" : " ") + std::string("Scroll ") + std::to_string(cost.amount * count);
             const std::string lotName = lot->lotName;
             ViewBuilder at = block.Child("Button" + lotName + std::to_string(count))
                                  .Size(width - 10, 110)
                                  .At(-260.0f + width * (static_cast<float>(i) + 0.5f), -40);
             LabeledButton button = AddSecondaryButton(
                 at, [this, lotName, count] { BuyLot(lotName, count); }, "x" + std::to_string(count));
-            ViewBuilder(button.label->gameObject()).Size(width - 16, 50).At(0, 22);
-            at.Child("PriceText").Size(width - 16, 60).At(0, -24).AddText(price, 18)->color =
-                style::kSecondaryTextColor;
+            ViewBuilder(button.label->gameObject()).Size(width - 16, 46).At(0, 28);
+            AddLotPrice(at, *lot, count, width - 20, -22, 22, true);
         }
         y -= 210.0f;
     }

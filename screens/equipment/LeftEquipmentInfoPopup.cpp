@@ -10,16 +10,16 @@ namespace ravenmark {
 
 void LeftEquipmentInfoPopup::BuildButtons(ViewBuilder& panel) {
     equipButton = AddPrimaryButton(
-        panel.Child("ButtonEquip").Size(220, 86).At(-255, -200), [this] { ButtonLeftEquipmentEquip(); },
+        panel.Child("ButtonEquip").Size(220, 86).At(-255, -140), [this] { ButtonLeftEquipmentEquip(); },
         "ui_equipment_equip");
     unequipButton = AddSecondaryButton(
-        panel.Child("ButtonUnequip").Size(220, 86).At(-15, -200), [this] { ButtonLeftEquipmentUnequip(); },
+        panel.Child("ButtonUnequip").Size(220, 86).At(-15, -140), [this] { ButtonLeftEquipmentUnequip(); },
         "ui_equipment_unequip");
     AddSecondaryButton(
-        panel.Child("ButtonUpgrade").Size(220, 86).At(225, -200), [this] { ButtonLeftEquipmentUpgrade(); },
+        panel.Child("ButtonUpgrade").Size(220, 86).At(225, -140), [this] { ButtonLeftEquipmentUpgrade(); },
         "ui_equipment_upgrade");
     AddSecondaryButton(
-        panel.Child("ButtonClose").Size(220, 70).At(0, -265), [this] { Close(); }, "ui_close");
+        panel.Child("ButtonClose").Size(220, 70).At(0, -240), [this] { Close(); }, "ui_close");
 }
 
 void LeftEquipmentInfoPopup::RefreshView() {

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "player/ItemLot.h"
 #include "player/ItemStorageUpgrade.h"
+#include "screens/common/LotPrice.h"
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/items/ItemContentItemChild.h"
@@ -62,48 +63,51 @@ void ItemInfoView::BuildView(ViewBuilder& self) {
     infoText = card.Child("InfoText").Size(520, 130).At(110, -110).AddText("", 28, TextAnchor::UpperLeft);
     infoText->color = style::kBodyColor;
 
-    Card storage = BuildCard(root, "StorageCard", 520, -140, 800, 300, "ui_item_storage");
+    Card storage = BuildCard(root, "StorageCard", 520, -95, 800, 240, "ui_item_storage");
     ViewBuilder box(storage.object);
     curCountText =
-        AddTextLine(box, "CurCountText", -260, 40, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
-    box.Child("Arrow").Size(80, 56).At(-140, 40).AddText("→", style::kTitleFontSize);
+        AddTextLine(box, "CurCountText", -260, 15, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
+    box.Child("Arrow").Size(80, 56).At(-140, 15).AddText("→", style::kTitleFontSize);
     nextCountText =
-        AddTextLine(box, "NextCountText", -20, 40, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
+        AddTextLine(box, "NextCountText", -20, 15, 200, style::kTitleFontSize, TextAnchor::MiddleCenter);
     costText = AddTextLine(box, "CostText", -160, -40, 440, style::kBodyFontSize, TextAnchor::MiddleCenter);
     upgradeButtonText =
         AddPrimaryButton(
-            box.Child("ButtonCountUpgrade").Size(260, 100).At(250, 0), [this] { ButtonCountUpgrade(); }, "")
+            box.Child("ButtonCountUpgrade").Size(260, 100).At(250, -5), [this] { ButtonCountUpgrade(); }, "")
             .label;
-    storedCountText = AddTextLine(box, "StoredCountText", 0, -110, 740, 28, TextAnchor::MiddleCenter);
+    storedCountText = AddTextLine(box, "StoredCountText", 0, -92, 740, 28, TextAnchor::MiddleCenter);
 
-    lotButtonRow = root.Child("LotButtons").Size(800, 110).At(520, -350).object();
+    ViewBuilder lots = root.Child("LotButtons").Size(800, 170).At(520, -307);
+    lots.AddImage(style::kPanelSprite, style::kCardColor);
+    lotButtonRow = lots.object();
 }
 
 void ItemInfoView::BuildLotButtons() {
-    // One button per lot and count that the lot settings give, across the bottom right.
+    // One block per lot across the bottom right: its name over a button per count the lot settings
+    // give, each with its price.
     ViewBuilder row(lotButtonRow);
-    std::vector<std::pair<const LotData*, int>> buttons;
-    for (const LotData* lot : LotDatabaseStaticJson::Inst().LotsOf(GameDataType::Item))
-        for (int count : lot->buttonCounts)
-            buttons.emplace_back(lot, count);
-    const float width = buttons.empty() ? 0.0f : 800.0f / static_cast<float>(buttons.size());
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const auto [lot, count] = buttons[i];
-        const std::string lotName = lot->lotName;
-        const float x = -400.0f + width * (static_cast<float>(i) + 0.5f);
-        ViewBuilder at = row.Child("Button" + lotName + std::to_string(count)).Size(width - 16, 110).At(x, 0);
-        LabeledButton button = AddSecondaryButton(
-            at, [this, lotName, count] { BuyLot(lotName.c_str(), count); }, lot->displayName);
-        button.label->fontSize = 28;
-        ViewBuilder(button.label->gameObject()).Size(width - 24, 50).At(0, 20);
-        int64_t coins = 0;
-        for (const LotMoneyPrice& price : lot->moneyPrices)
-            if (price.moneyType == MoneyType::Coin) coins = price.amount * count;
-        Text* price = at.Child("PriceText")
-                          .Size(width - 24, 44)
-                          .At(0, -28)
-                          .AddText("x" + std::to_string(count) + "  -" + std::to_string(coins), 26);
-        price->color = style::kSecondaryTextColor;
+    const std::vector<const LotData*> lots = LotDatabaseStaticJson::Inst().LotsOf(GameDataType::Item);
+    const float blockWidth = lots.empty() ? 0.0f : 780.0f / static_cast<float>(lots.size());
+    for (size_t b = 0; b < lots.size(); ++b) {
+        const LotData& lot = *lots[b];
+        const std::string lotName = lot.lotName;
+        ViewBuilder block = row.Child("Lot" + lotName)
+                                .Size(blockWidth, 160)
+                                .At(-390.0f + blockWidth * (static_cast<float>(b) + 0.5f), 0);
+        block.Child("Title").Size(blockWidth - 20, 44).At(0, 50).AddText(lot.displayName, 28)->color =
+            style::kTitleColor;
+        const float width =
+            (blockWidth - 10) / static_cast<float>(std::max<size_t>(1, lot.buttonCounts.size()));
+        for (size_t i = 0; i < lot.buttonCounts.size(); ++i) {
+            const int count = lot.buttonCounts[i];
+            const float x = -(blockWidth - 10) / 2 + width * (static_cast<float>(i) + 0.5f);
+            ViewBuilder at =
+                block.Child("Button" + lotName + std::to_string(count)).Size(width - 12, 95).At(x, -25);
+            LabeledButton button = AddSecondaryButton(
+                at, [this, lotName, count] { BuyLot(lotName.c_str(), count); }, "x" + std::to_string(count));
+            ViewBuilder(button.label->gameObject()).Size(width - 20, 44).At(0, 22);
+            AddLotPrice(at, lot, count, width - 30, -22, 24);
+        }
     }
 }
 
@@ -266,6 +270,9 @@ void ItemInfoView::BuyLot(const char* lotName, int count) {
     if (ShowRefusal(result.action) || !result.action.done()) return;
     if (refreshAllMoneys) refreshAllMoneys();
     if (openLotResult) openLotResult(result.records, GameDataType::Item);
+    // The first items held: the details show one of them, not the line that says none is held.
+    if (!curSelectCombineData && !itemCombineDatas.empty())
+        curSelectCombineData = itemCombineDatas.front().get();
     RefreshItemView();
 }
 

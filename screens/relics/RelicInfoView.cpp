@@ -13,6 +13,7 @@
 #include "player/RelicOrder.h"
 #include "player/RelicPlacement.h"
 #include "player/UserInfoDatabase.h"
+#include "screens/common/LotPrice.h"
 #include "screens/common/ModifierText.h"
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
@@ -29,7 +30,7 @@ namespace style = widget_style;
 
 void RelicInfoView::BuildView(ViewBuilder& self) {
     ViewBuilder root = self.Child("RootView").Stretch();
-    grid = IconGrid::Build(root, "RelicList", {-650, 0}, {620, 800}, kEntriesPerRow - 1, 130);
+    grid = IconGrid::Build(root, "RelicList", {-640, 0}, {600, 800}, kEntriesPerRow - 1, 130);
     grid->refreshCell = [this](IconCell& cell, int k) {
         const RelicCombineData& entry = relicCombineDatas[k - 1];
         const bool selected = entry.userData == curSelectCombineData.userData;
@@ -84,13 +85,6 @@ void RelicInfoView::BuildLotButtons() {
         if (byScroll) scrollCountTexts.push_back(counter);
         for (size_t i = 0; i < lot->buttonCounts.size(); ++i) {
             const int count = lot->buttonCounts[i];
-            std::string price;
-            for (const LotMoneyPrice& cost : lot->moneyPrices)
-                price += (price.empty() ? "" : "  ") + MoneyTypeName(cost.moneyType) + " " +
-                         std::to_string(cost.amount * count);
-            for (const LotScrollPrice& cost : lot->scrollPrices)
-                price += (price.empty() ? "" : "  ") + LootScrollTypeName(cost.scrollType) + " " +
-                         std::to_string(cost.amount * count);
             const std::string lotName = lot->lotName;
             ViewBuilder at = lots.Child("Button" + lotName + std::to_string(count))
                                  .Size(420, 100)
@@ -98,8 +92,7 @@ void RelicInfoView::BuildLotButtons() {
             LabeledButton button = AddSecondaryButton(
                 at, [this, lotName, count] { BuyLot(lotName, count); }, "x" + std::to_string(count));
             ViewBuilder(button.label->gameObject()).Size(400, 46).At(0, 20);
-            at.Child("PriceText").Size(400, 40).At(0, -24).AddText(price, 22)->color =
-                style::kSecondaryTextColor;
+            AddLotPrice(at, *lot, count, 380, -24, 26);
         }
         y -= 90.0f + 110.0f * static_cast<float>(lot->buttonCounts.size());
     }
@@ -247,6 +240,8 @@ void RelicInfoView::BuyLot(const std::string& lotName, int count) {
     if (ShowRefusal(result.action) || !result.action.done()) return;
     if (refreshAllMoneys) refreshAllMoneys();
     if (openLotResult) openLotResult(result.records, GameDataType::Relic);
+    // The first relic held: the details show it, not the line that says none is held.
+    if (!HasSelection() && !relicCombineDatas.empty()) curSelectCombineData = relicCombineDatas.front();
     RefreshRelicView();
 }
 

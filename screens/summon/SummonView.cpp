@@ -8,6 +8,7 @@
 #include "player/LotPurchase.h"
 #include "player/UserCharacterDatabase.h"
 #include "player/UserInfoDatabase.h"
+#include "screens/common/LotPrice.h"
 #include "screens/lots/LotRatesPopup.h"
 #include "screens/lots/LotResultPopup.h"
 #include "ui/popups/SimpleTextPopupView.h"
@@ -23,14 +24,6 @@ const char* const kCategoryKeys[SummonView::kCategoryCount] = {"lot_normal_chara
 const LootScrollType kScrolls[SummonView::kCategoryCount] = {LootScrollType::NormalCharacterScroll,
                                                              LootScrollType::RareCharacterScroll,
                                                              LootScrollType::LegendCharacterScroll};
-
-// "1,000": thousands apart, as prices read.
-std::string Grouped(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
-    return (value < 0 ? "-" : "") + digits;
-}
 
 }  // namespace
 
@@ -82,7 +75,7 @@ void SummonView::BuildLotRow(ViewBuilder& page, const LotData& lot, float y) {
         Text* text = row.Child(icon + "Price")
                          .Size(220, 50)
                          .At(x + 150, 50)
-                         .AddText(Grouped(amount), 32, TextAnchor::MiddleLeft);
+                         .AddText(GroupedAmount(amount), 32, TextAnchor::MiddleLeft);
         text->color = style::kBodyColor;
         x += 300;
     };

@@ -145,6 +145,24 @@ const BreakCase cases[] = {
              fs::remove(file);
      },
      "GameData/Equipment: gradeType: no equipment of grade SSS"},
+    {"shop entry selling nothing",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Scenes/ShopView.json", "\"uid\": \"coin_pack_1\"",
+                 "\"uid\": \"coin_pak_1\"");
+     },
+     "ShopView.json: categories[2].entries[0].uid: the shop sells no product 'coin_pak_1'"},
+    {"shop category overflowing its rows",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Scenes/ShopView.json", "\"entriesPerRow\": 4", "\"entriesPerRow\": 2");
+     },
+     "GameData/Scenes/ShopView.json: categories[1].entries: 8 entries, but a category shows 4 (2 rows of "
+     "entriesPerRow)"},
+    {"shop video granting nothing",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Scenes/ShopView.json", "\"uid\": \"stone_free_1\"",
+                 "\"uid\": \"diamond_free_1\"");
+     },
+     "ShopView.json: categories[0].entries[1].uid: no free video reward 'diamond_free_1'"},
     {"book categories short of one",
      [](const fs::path& root) { Replace(root / "GameData/Scenes/BookView.json", ", \"Relic\"]", "]"); },
      "GameData/Scenes/BookView.json: categoryLabelKeys: needs one key per category"},

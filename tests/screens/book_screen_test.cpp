@@ -81,6 +81,15 @@ TEST_F(BookScreenTest, TheFirstRunCharactersPayOnceAndTheOthersAreNotObtained) {
     EXPECT_FALSE(CellOf(16)->cell->blind->activeSelf());
 }
 
+TEST_F(BookScreenTest, TheRewardButtonsReadInThePlayersLanguage) {
+    info().language = SystemLanguage::English;
+    Open(1);
+    EXPECT_EQ(ButtonText(16), "Collect");
+    EXPECT_EQ(ButtonText(book()->EntryOf(1)->idx), "Not obtained");
+    CellOf(16)->ButtonRewarding();
+    EXPECT_EQ(ButtonText(16), "Collected");
+}
+
 TEST_F(BookScreenTest, EveryDefinitionOfEachCategoryIsListedInTheTablesOrder) {
     const ItemDatabaseResoucesLoad& items = ItemDatabaseResoucesLoad::Inst();
     const size_t counts[] = {CharacterDatabaseStaticJson::Inst().characters.size(), items.equipments.size(),
@@ -108,8 +117,10 @@ TEST_F(BookScreenTest, TheElementFilterBelongsToTheCharactersAlone) {
     EXPECT_EQ(book()->EntryCount(), static_cast<int>(book()->characterList.size()));
     EXPECT_TRUE(book()->filterButtons[2].button->gameObject()->activeSelf());
 
+    book()->grid->scroll->scrollOffset.y = 300;
     book()->ButtonCategorySelect(2);
     EXPECT_EQ(book()->curSelectSortNum, 1);
+    EXPECT_EQ(book()->grid->scroll->scrollOffset.y, 0) << "another list starts at its top";
     EXPECT_FALSE(book()->filterButtons[2].button->gameObject()->activeSelf());
     EXPECT_TRUE(book()->filterButtons[0].button->gameObject()->activeSelf());
     book()->ButtonCategorySelect(1);

@@ -31,6 +31,17 @@ TEST_F(ItemScreenTest, TheDetailsAndTheStoragePanelReadTheirStates) {
     EXPECT_EQ(TakeMessage(), "더 이상 강화할 수 없습니다.");
 }
 
+TEST_F(ItemScreenTest, AFirstLotShowsAnItemHeldInTheDetails) {
+    info().AddMoneyPoint(MoneyType::Coin, 5000);
+    view()->ActiveAction();
+    view()->ButtonBuyItemLotByNormal(1);
+    EXPECT_EQ(TakeMessage(), "");
+    ASSERT_EQ(view()->itemCombineDatas.size(), 1u);
+    EXPECT_EQ(view()->curSelectCombineData, view()->itemCombineDatas.front().get());
+    EXPECT_EQ(view()->nameText->text, view()->itemCombineDatas.front()->gameData->displayName);
+    EXPECT_NE(view()->infoText->text, "보유중인 아이템이 없습니다.");
+}
+
 TEST_F(ItemScreenTest, AFullStorageRefusesTheLotAndPaysNothing) {
     GrantItem(1, 10);
     info().AddMoneyPoint(MoneyType::Coin, 100000);

@@ -67,6 +67,10 @@ TEST_F(RelicScreenTest, ABoughtRelicJoinsTheListAndTheRemainingCountFalls) {
     view()->ButtonBuyRelicLotByScroll(1);
     EXPECT_EQ(TakeMessage(), "");
     EXPECT_EQ(view()->relicCombineDatas.size(), 1u);
+    // The first relic held shows in the details, not the line that says none is held.
+    ASSERT_TRUE(view()->HasSelection());
+    EXPECT_EQ(view()->curSelectCombineData.userData, view()->relicCombineDatas.front().userData);
+    EXPECT_NE(view()->nameText->text, "보유한 유물이 없습니다.");
     EXPECT_EQ(view()->remainingText->text, "미획득 유물 개수 : " + std::to_string(remaining - 1));
     EXPECT_EQ(info().GetScrollPoint(LootScrollType::RelicsScroll), 0);
 }

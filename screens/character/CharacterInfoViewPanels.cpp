@@ -14,6 +14,7 @@
 #include "screens/battle/TurnOnBehaviourView.h"
 #include "screens/character/CharacterCard.h"
 #include "screens/character/CharacterInfoView.h"
+#include "screens/common/GradeLine.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -292,7 +293,7 @@ void CharacterInfoView::RefreshRightInfo() {
     const auto& user = *curSelectCombineData->userData;
     const GameData& data = *curSelectCombineData->gameData;
     const ColorSystem* colors = ColorSystem::Inst();
-    gradeText->text = GradeTypeName(data.gradeType) + " Grade";
+    gradeText->text = GradeLine(data.gradeType);
     if (colors) gradeText->color = colors->GetGradeColor(data.gradeType);
     nameText->text = data.displayName;
     const std::string position = BattlePositionTypeName(data.battlePositionType);

@@ -147,10 +147,8 @@ void BaseCharacter::OnRemoveStatEffect(BaseEffectData* statEffectData) {
             statEffectData->UnshowDisplayEffect();
         }
     }
-    if (GameObject* icon = statEffectData->targetEffectIconObj) {
-        statEffectData->targetEffectIconObj = nullptr;
-        Display().RemoveEffectIcon(icon);
-    }
+    Display().EffectEnded(*this, *statEffectData);
+    statEffectData->targetEffectIconObj = nullptr;
     std::erase_if(effects, [statEffectData](const auto& e) { return e.get() == statEffectData; });
 }
 

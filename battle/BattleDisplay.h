@@ -75,11 +75,12 @@ class BattleDisplay {
     virtual void EffectLanded(BaseCharacter&, BaseEffectData&) {}
 
     // Status icons. An effect that shows an icon asks for one as it takes
-    // hold and keeps it as `targetEffectIconObj` until it ends; without a
-    // display it has none, and refreshing or removing nothing does nothing.
+    // hold and keeps it as `targetEffectIconObj` until it ends (the display
+    // takes it down then); without a display it has none.
     virtual GameObject* MakeEffectIcon(BaseCharacter&) { return nullptr; }
     virtual void RefreshEffectIcon(const BaseEffectData&) {}
-    virtual void RemoveEffectIcon(GameObject* /*icon*/) {}
+    // An effect has left the combatant's list (run out, removed or cleared).
+    virtual void EffectEnded(BaseCharacter&, const BaseEffectData&) {}
 
     // The heads-up display: every one is let go as a battle begins, a
     // combatant claims one as it is set up and lets it go when cleared; the
@@ -94,6 +95,9 @@ class BattleDisplay {
     // The combatant is drawn in front of the dimming (its turn, or a target of
     // the player's skill) or back among the others.
     virtual void SetDisplayForwardPosition(BaseCharacter&, bool /*front*/) {}
+    // The field dims while an ally's manual turn waits for the player, and
+    // clears when the turn is played, ends or goes to automatic play.
+    virtual void EnableTurnOnBlurImage(bool /*enable*/) {}
 
     // Death and resurrection: the fall begins, the body (and its heads-up
     // display) leaves the field once its effects are gone, a resurrection

@@ -61,16 +61,6 @@ void BattleModeView::OnAwake() {
     HideUseSkillInfo();
 }
 
-void BattleModeView::Start() {
-    if (turnOnBlurImage) {
-        turnOnBlurImage->gameObject()->SetActive(true);
-        turnOnBlurEnableColor = turnOnBlurImage->color;
-        turnOnBlurDisableColor = turnOnBlurEnableColor;
-        turnOnBlurDisableColor.a = 0.0f;
-        turnOnBlurImage->color = turnOnBlurDisableColor;
-    }
-}
-
 bool BattleModeView::AutoBattle() const {
     return battle_links::Settings().autoBattle;
 }
@@ -433,9 +423,7 @@ void BattleModeView::AddUsedTurn() {
 }
 
 void BattleModeView::EnableTurnOnBlurImage(bool enable) {
-    if (!turnOnBlurImage) return;
-    Engine::Current().tweens().FadeColor(turnOnBlurImage->gameObject(),
-                                         enable ? turnOnBlurEnableColor : turnOnBlurDisableColor, 0.2f);
+    display->EnableTurnOnBlurImage(enable);
 }
 
 namespace {
@@ -525,7 +513,6 @@ void BattleModeView::HideUseSkillInfo() {
 void BattleModeView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(rootView);
     remap.Apply(rootUiView);
-    remap.Apply(turnOnBlurImage);
     remap.Apply(autoButton);
     remap.Apply(speedx2Button);
     remap.Apply(hudBackRoot);

@@ -54,15 +54,12 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // The command panel of manual turns, set by the panel itself; none in a
     // battle without a screen, whose manual turns take PlayerCommands.
     TurnCommandPanel* turnOnBehaviourView = nullptr;
-    Image* turnOnBlurImage = nullptr;
     Button* autoButton = nullptr;
     Button* speedx2Button = nullptr;
     GameObject* hudBackRoot = nullptr;
     GameObject* hudForwardRoot = nullptr;
     std::vector<GameObject*> playerPositions;
     std::vector<GameObject*> enemyPositions;
-    Color turnOnBlurEnableColor;
-    Color turnOnBlurDisableColor;
     GameObject* allyCenterTrans = nullptr;
     GameObject* enemyCenterTrans = nullptr;
     GameObject* centerTrans = nullptr;
@@ -140,7 +137,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // Told when a battle has ended and the result screen should open.
     std::vector<std::function<void(BattleModeView&)>> onBattleEnded;
 
-    void Start() override;
     void Update(float deltaTime) override;
     // Headless leaps over the steps in which the gauges only fill.
     uint64_t IdleSteps(float deltaTime, uint64_t most) const override;

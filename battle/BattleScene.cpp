@@ -62,15 +62,10 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     battle->enemyCenterTrans = Anchor(field, "EnemyCenter", {3.5f, -0.3f, 0});
     battle->centerTrans = Anchor(field, "Center", {0, -0.3f, 0});
 
-    // The displays sit in the world beside their combatants: the back root
-    // under the dimming, the forward root over it.
+    // The heads-up displays sit in the world beside their combatants: the back
+    // root under the dimming of a manual turn (the field's display puts it
+    // between them), the forward root over it.
     battle->hudBackRoot = field->CreateChild("HudBackRoot");
-    GameObject* blur = field->CreateChild("TurnOnBlur");
-    blur->AddComponent<RectLayout>()->SetSize({4000, 2400});  // the whole field, at 100 pixels a unit
-    Image* blurImage = blur->AddComponent<Image>();
-    blurImage->color = Color{0, 0, 0, 0.6f};
-    blurImage->raycastTarget = false;
-    battle->turnOnBlurImage = blurImage;
     battle->hudForwardRoot = field->CreateChild("HudForwardRoot");
 
     GameObject* ui = canvas ? canvas->CreateChild("BattleUI") : field->CreateChild("BattleUI");

@@ -7,14 +7,17 @@
 #include "battle/behaviours/BaseSkill.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserInfoDatabase.h"
+#include "screens/battle/BattleFieldDisplay.h"
 
 namespace ravenmark {
 namespace {
 
-// Six against six on automatic play, each with the plain attack of a new skill.
+// Six against six on automatic play, each with the plain attack of a new skill, shown by the
+// field's display (its reactions and sounds; no floating texts without an object pool).
 struct Field {
     HeadlessEngine engine{HeadlessOptions{.seed = 5}};
     BattleModeView* battle = BuildBattleScene(engine.scene());
+    BattleFieldDisplay* display = BattleFieldDisplay::Build(*battle);
     StageData stage;
     std::vector<std::unique_ptr<GameData>> records;
 

@@ -30,6 +30,7 @@ const LocalizationData* LocalizationDataTable::Find(const std::string& key) cons
 }
 
 std::string LocalizationDataTable::FindOfKey(const std::string& key, SystemLanguage language) const {
+    if (onLookUp) onLookUp(key);
     const LocalizationData* record = Find(key);
     if (!record) return key;
     const std::string* text = nullptr;

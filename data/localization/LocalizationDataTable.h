@@ -1,5 +1,6 @@
 #pragma once
 // The translations of the interface texts, looked up by key in a language.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class LocalizationDataTable : public SimpleStaticClass<LocalizationDataTable> {
     };
 
     std::vector<LocalizationData> localizationList;
+    // Told of every text looked up, a key or not: a check that every key the screens use is
+    // translated listens here while it walks the screens.
+    static inline std::function<void(const std::string& key)> onLookUp;
 
     void Load();
     void LoadFromText(const std::string& text, const std::string& file);

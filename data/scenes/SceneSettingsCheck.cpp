@@ -75,8 +75,14 @@ void CheckBook(const BookViewSettings& s, const std::string& file, ContentProble
 void CheckShop(const ShopViewSettings& shop, const std::string& file, ContentProblems& problems) {
     if (shop.categories.empty()) problems.push_back({file, "categories", "needs at least one category"});
     std::set<std::string> uids;
+    const size_t fits = static_cast<size_t>(ShopViewSettings::kRowsPerCategory * shop.entriesPerRow);
     for (size_t c = 0; c < shop.categories.size(); ++c) {
         const auto& entries = shop.categories[c].entries;
+        if (entries.size() > fits)
+            problems.push_back(
+                {file, "categories[" + std::to_string(c) + "].entries",
+                 std::to_string(entries.size()) + " entries, but a category shows " + std::to_string(fits) +
+                     " (" + std::to_string(ShopViewSettings::kRowsPerCategory) + " rows of entriesPerRow)"});
         for (size_t e = 0; e < entries.size(); ++e) {
             const std::string at = "categories[" + std::to_string(c) + "].entries[" + std::to_string(e) + "]";
             if (!uids.insert(entries[e].uid).second)

@@ -18,7 +18,7 @@ void ShopCategorySetting::ReadFields(FieldReader& r) {
 }
 
 void ShopViewSettings::ReadFields(FieldReader& r) {
-    r.Read("entriesPerRow", entriesPerRow, AtLeast(1));
+    r.Read("entriesPerRow", entriesPerRow, Range(1, kMaxEntriesPerRow));
     r.Read("categories", categories);
     r.Read("admobAppId", admobAppId, Required());
     r.Read("admobVideoId", admobVideoId, Required());

@@ -33,6 +33,10 @@ struct ShopCategorySetting {
 
 struct ShopViewSettings {
     static constexpr const char* kResource = "GameData/Scenes/ShopView";
+    // A category's panel shows two rows of entry cards, at most four to a row: a card narrower or
+    // shorter than that cuts its texts off.
+    static constexpr int32_t kRowsPerCategory = 2;
+    static constexpr int32_t kMaxEntriesPerRow = 4;
     int32_t entriesPerRow = 4;
     std::vector<ShopCategorySetting> categories;
     // The account at the ads service: the application, the rewarded video's ad unit, and the

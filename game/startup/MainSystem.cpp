@@ -78,6 +78,9 @@ void MainSystem::Start() {
 Routine MainSystem::LateStart() {
     DataBaseRoot::LoadGameData();
     DataBaseRoot::LoadUserData();
+    // The loading screen is all the player sees until the home screen is ready: it reads in the
+    // player's language from the first frame drawn, not as its keys.
+    Call(Steps().localizeLoading);
     LateStartUnder(systemRoot);
     LateStartUnder(uiViewRoot);
     co_await NextFrame{};

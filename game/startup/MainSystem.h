@@ -15,6 +15,7 @@ struct StartupSteps {
     std::function<void()> initializeLogin;                     // GoogleServiceSystem.InitializeLogin
     std::function<void()> fadeCloseLoading;                    // LoadingView.FadeClose
     std::function<std::string(const std::string&)> findOfKey;  // LocalizationDataTable.FindOfKey
+    std::function<void()> localizeLoading;                     // the loading screen's own texts
 };
 
 // Brings the game from a blank scene to the home screen, one step a frame,

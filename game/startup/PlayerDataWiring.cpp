@@ -2,6 +2,7 @@
 
 #include "foundation/DataBaseRoot.h"
 #include "game/startup/MainSystem.h"
+#include "game/startup/UnreadableDataMessage.h"
 #include "platform/Engine.h"
 #include "player/CollectionMissions.h"
 #include "player/DatabaseLinks.h"
@@ -56,9 +57,8 @@ void InstallPlayerDataWiring() {
     };
     GoogleServiceSystem::showTextPopup = [](const std::string& text) { ShowText(text, false); };
     UnreadableDataNotice::Listeners().push_back([](const UnreadableData& notice) {
-        ShowText("저장된 데이터를 읽을 수 없어 처음 상태로 시작합니다.\n(" +
-                     (notice.wholeStore ? notice.backupKey : notice.key) + ")",
-                 false);
+        const auto* file = dynamic_cast<const FilePreferences*>(&Engine::Current().preferences());
+        ShowText(UnreadableDataMessage(notice, file ? file->path() : std::string()), false);
     });
 }
 

@@ -33,6 +33,13 @@ void InstallPresentationWiring() {
     steps.openLoading = [] {
         if (LoadingView* loading = LoadingView::Inst()) loading->Open();
     };
+    steps.localizeLoading = [] {
+        LoadingView* loading = LoadingView::Inst();
+        const auto& findOfKey = MainSystem::Steps().findOfKey;
+        if (!loading || !findOfKey) return;
+        for (Text* text : loading->gameObject()->GetComponentsInChildren<Text>(true))
+            text->text = findOfKey(text->text);
+    };
     steps.fadeCloseLoading = [] {
         if (LoadingView* loading = LoadingView::Inst()) loading->FadeClose();
     };

@@ -6,6 +6,7 @@
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/behaviours/BaseBehaviour.h"
+#include "platform/Engine.h"
 #include "screens/battle/BattleFeedback.h"
 #include "screens/battle/CombatantReactions.h"
 #include "screens/battle/EffectIcon.h"
@@ -84,6 +85,14 @@ BattleFieldDisplay* BattleFieldDisplay::Build(BattleModeView& battle) {
     BattleFieldDisplay* display =
         field->CreateChild("BattleFieldDisplay")->AddComponent<BattleFieldDisplay>();
     display->battle = &battle;
+    if (battle.hudBackRoot) {
+        GameObject* blur = field->CreateChild("TurnOnBlur");
+        blur->SetSiblingIndex(battle.hudBackRoot->GetSiblingIndex() + 1);
+        blur->AddComponent<RectLayout>()->SetSize({4000, 2400});  // the whole field, at 100 pixels a unit
+        display->turnOnBlurImage = blur->AddComponent<Image>();
+        display->turnOnBlurImage->color = display->turnOnBlurDisableColor;
+        display->turnOnBlurImage->raycastTarget = false;
+    }
     if (GameObject* huds = battle.hudBackRoot) {
         for (int i = 0; i < kHUDViews; ++i)
             display->hudViews.push_back(HUDView::Build(huds, "HUD" + std::to_string(i)));
@@ -103,6 +112,7 @@ void BattleFieldDisplay::OnDestroy() {
 void BattleFieldDisplay::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(battle);
     remap.Apply(floatingTexts);
+    remap.Apply(turnOnBlurImage);
     for (HUDView*& hud : hudViews)
         remap.Apply(hud);
 }
@@ -129,6 +139,12 @@ void BattleFieldDisplay::ShowRefusal(BaseCharacter& c, Refusal why) {
     PlaySound(look.sound, look.volume);
     if (look.reaction == Reaction::BackMove) reactions::PlayBackMoveAni(c);
     if (look.reaction == Reaction::PositionShake) reactions::PlayPositionShakeAni(c);
+}
+
+void BattleFieldDisplay::EnableTurnOnBlurImage(bool enable) {
+    if (!turnOnBlurImage) return;
+    Engine::Current().tweens().FadeColor(turnOnBlurImage->gameObject(),
+                                         enable ? turnOnBlurEnableColor : turnOnBlurDisableColor, 0.2f);
 }
 
 void BattleFieldDisplay::PlayFirstShowAni(BaseCharacter& c) {

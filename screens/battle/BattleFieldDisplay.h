@@ -4,6 +4,7 @@
 #include "battle/BattleDisplay.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/UiElements.h"
 
 namespace ravenmark {
 
@@ -22,6 +23,11 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     FloatingTexts* floatingTexts = nullptr;
     // The pool of heads-up displays, lent to one combatant at a time.
     std::vector<HUDView*> hudViews;
+    // The dimming of a manual turn, between the back and the forward heads-up
+    // displays, faded between its two colours.
+    Image* turnOnBlurImage = nullptr;
+    Color turnOnBlurEnableColor{0, 0, 0, 0.6f};
+    Color turnOnBlurDisableColor{0, 0, 0, 0};
 
     // The display on `battle`'s field, set as the battle's display.
     static BattleFieldDisplay* Build(BattleModeView& battle);
@@ -50,7 +56,7 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
 
     GameObject* MakeEffectIcon(BaseCharacter& c) override;
     void RefreshEffectIcon(const BaseEffectData& effect) override;
-    void RemoveEffectIcon(GameObject* icon) override;
+    void EffectEnded(BaseCharacter& c, const BaseEffectData& effect) override;
 
     void ReleaseAllHUDViews() override;
     void ClaimHUDView(BaseCharacter& c) override;
@@ -60,6 +66,7 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     void RefreshMpBar(BaseCharacter& c) override;
     void RefreshBehaviourBar(BaseCharacter& c) override;
     void SetDisplayForwardPosition(BaseCharacter& c, bool front) override;
+    void EnableTurnOnBlurImage(bool enable) override;
 
     // The first heads-up display without an owner, now `c`'s; none if all are lent.
     HUDView* GetHUDView(const BaseCharacter* c);

@@ -122,7 +122,8 @@ void BattleFieldDisplay::RefreshEffectIcon(const BaseEffectData& e) {
     if (counts) icon.countText->text = std::to_string(e.maintainCount);
 }
 
-void BattleFieldDisplay::RemoveEffectIcon(GameObject* icon) {
+void BattleFieldDisplay::EffectEnded(BaseCharacter&, const BaseEffectData& e) {
+    GameObject* icon = e.targetEffectIconObj;
     if (!icon) return;
     // Destroyed rather than hidden, so a reused display does not gather icons.
     if (Scene* scene = icon->scene()) {

@@ -55,9 +55,10 @@ void ShopView::BuildView(ViewBuilder& self) {
     constexpr float kButtonWidth = 300, kGap = 24;
     const float barWidth = static_cast<float>(categories) * (kButtonWidth + kGap) - kGap;
     const float panelHeight = height - kCategoryBarHeight - kGap;
-    const int perRow = std::max(1, settings_.entriesPerRow);
+    const int perRow = std::clamp(settings_.entriesPerRow, 1, ShopViewSettings::kMaxEntriesPerRow);
+    constexpr float kRows = ShopViewSettings::kRowsPerCategory;
     const float cardWidth = (width - static_cast<float>(perRow - 1) * kGap) / static_cast<float>(perRow);
-    const float cardHeight = std::min(340.0f, (panelHeight - kGap) / 2);
+    const float cardHeight = std::min(340.0f, (panelHeight - (kRows - 1) * kGap) / kRows);
     for (int c = 0; c < categories; ++c) {
         const ShopCategorySetting& category = settings_.categories[c];
         const int num = c + 1;

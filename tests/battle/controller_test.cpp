@@ -4,6 +4,7 @@
 #include "battle/effects/DebuffStunEffectData.h"
 #include "battle/replay/ReplayInputs.h"
 #include "player/UserInfoDatabase.h"
+#include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/TurnOnBehaviourView.h"
 #include "tests/battle/BattleTestField.h"
 
@@ -127,6 +128,20 @@ TEST_F(ControllerTest, WhileAChosenSkillPlaysThePanelTakesNoSecondCommand) {
     EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::mp), 40.0f) << "paid once";
     EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnPlay) << "the turn is still played";
     EXPECT_EQ(player_commands::WaitingAlly(*f.battle), nullptr);
+}
+
+TEST_F(ControllerTest, TheFieldDimsWhileAManualTurnWaitsAndClearsWhenItEnds) {
+    UserInfoDatabase::Inst().autoBattle = false;
+    f.battle->curBattleStateType = State::WavePlaying;
+    f.battle->curTurnOnCharacter = ally;
+    Image* blur = f.display->turnOnBlurImage;
+    EXPECT_FLOAT_EQ(blur->color.a, 0.0f);
+    ally->StartTurn();
+    f.engine.Run(20);
+    EXPECT_FLOAT_EQ(blur->color.a, 0.6f);
+    f.panel->ButtonEndTurn();
+    f.engine.Run(20);
+    EXPECT_FLOAT_EQ(blur->color.a, 0.0f);
 }
 
 // The simulator replays manual battles with no screen at all: the turn waits, and the

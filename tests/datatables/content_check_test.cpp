@@ -151,6 +151,12 @@ const BreakCase cases[] = {
                  "\"uid\": \"coin_pak_1\"");
      },
      "ShopView.json: categories[2].entries[0].uid: the shop sells no product 'coin_pak_1'"},
+    {"shop category overflowing its rows",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Scenes/ShopView.json", "\"entriesPerRow\": 4", "\"entriesPerRow\": 2");
+     },
+     "GameData/Scenes/ShopView.json: categories[1].entries: 8 entries, but a category shows 4 (2 rows of "
+     "entriesPerRow)"},
     {"shop video granting nothing",
      [](const fs::path& root) {
          Replace(root / "GameData/Scenes/ShopView.json", "\"uid\": \"stone_free_1\"",

@@ -46,8 +46,12 @@ struct StartupTest : ::testing::Test {
             }
         }};
         MainSystem::Steps() =
-            StartupSteps{at("loading"), at("home"), at("login"), at("fade"),
-                         [](const std::string& key) { return key.empty() ? key : "T(" + key + ")"; }};
+            StartupSteps{at("loading"),
+                         at("home"),
+                         at("login"),
+                         at("fade"),
+                         [](const std::string& key) { return key.empty() ? key : "T(" + key + ")"; },
+                         {}};
     }
     void TearDown() override {
         DataBaseRoot::Reset();

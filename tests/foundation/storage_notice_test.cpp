@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "foundation/DataBaseRoot.h"
 #include "game/startup/GameScene.h"
 #include "platform/headless/HeadlessEngine.h"
@@ -14,9 +16,11 @@ namespace {
 struct StorageNoticeTest : ::testing::Test {
     std::unique_ptr<HeadlessEngine> engine;
 
-    void Start(StorageState storage) {
+    void Start(StorageState storage, const std::map<std::string, std::string>& stored = {}) {
         Forget();
         engine = std::make_unique<HeadlessEngine>(HeadlessOptions{.storage = std::move(storage)});
+        for (const auto& [key, value] : stored)
+            engine->memoryPreferences().SetString(key, value);
         InstallGameWiring();
         BuildGameScene(*engine);
         engine->Run(5);
@@ -64,6 +68,19 @@ TEST_F(StorageNoticeTest, AWholeStoreThatCouldNotBeReadIsToldWithWhereItsCopyIsK
     EXPECT_NE(PopupText().find("preferences.json.unreadable.2"), std::string::npos);
     // Saving works again from the defaults.
     EXPECT_TRUE(DataBaseRoot::SaveUserDataAll());
+}
+
+// One database that cannot be read starts from its defaults; the others keep the player's data.
+// The first screen names the data that was reset and the key its unreadable copy is kept under.
+TEST_F(StorageNoticeTest, AnUnreadableDatabaseIsNamedWithWhereItsCopyIsKept) {
+    Start({}, {{"UserCharacterDatabase", "bm90IGEgc3RyZWFt"}, {"UserCharacterDatabase.unreadable", "older"}});
+    ASSERT_EQ(UnreadableDataNotice::Raised().size(), 1u);
+    const std::string text = PopupText();
+    EXPECT_NE(text.find("저장된 데이터를 읽을 수 없어 처음 상태로 시작합니다."), std::string::npos) << text;
+    EXPECT_NE(text.find("초기화된 데이터: 캐릭터와 덱"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"UserCharacterDatabase.unreadable.2\""), std::string::npos) << text;
+    EXPECT_EQ(engine->preferences().GetString("UserCharacterDatabase.unreadable.2"), "bm90IGEgc3RyZWFt");
+    EXPECT_EQ(engine->preferences().GetString("UserCharacterDatabase.unreadable"), "older");
 }
 
 TEST_F(StorageNoticeTest, AHealthyStoreTellsNothing) {

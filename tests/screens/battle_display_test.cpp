@@ -28,15 +28,20 @@ std::vector<replay::BattleRecord> Corpus() {
     return records;
 }
 
-// Counts the floating texts begun while the battle runs.
+// Counts the floating texts begun while the battle runs, and stands for a busier
+// look: every frame it scatters something more from the presentation stream.
 struct TextWatch final : ComponentOf<TextWatch> {
     FloatingTexts* texts = nullptr;
     int* seen = nullptr;
-    void Update(float) override { *seen += static_cast<int>(texts->Shown().size()); }
+    void Update(float) override {
+        *seen += static_cast<int>(texts->Shown().size());
+        BattleModeView::Inst()->random.presentation().Range(-1.0f, 1.0f);
+    }
 };
 
 // The rules report to a display and never read it: the field's display (texts,
-// scatter, reactions, sounds) and no display at all give the same battle, to the byte.
+// scatter, reactions, sounds), even with more scatter drawn every frame, and no
+// display at all give the same battle, to the byte.
 TEST(BattleDisplay, ABattleShownOnTheFieldPlaysAsOneWithNoDisplayAtAll) {
     const std::vector<replay::BattleRecord> corpus = Corpus();
     ASSERT_GE(corpus.size(), 3u);

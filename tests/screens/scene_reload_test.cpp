@@ -39,6 +39,18 @@ TEST_F(SceneReloadTest, TheNewSceneShowsItsTextsInTheStoredLanguage) {
     EXPECT_TRUE(Shown("HomeView/RootView/BottomBar/Tab1"));
 }
 
+// The loading screen covering a rebuild is drawn from its first frame in the player's language,
+// never as its keys, before the rest of the interface is translated.
+TEST_F(SceneReloadTest, TheLoadingScreenReadsInTheNewLanguageFromItsFirstFrame) {
+    UserInfoDatabase::Inst().language = SystemLanguage::Japanese;
+    engine.ReloadScene();
+    engine.Run(2);  // the frame that rebuilds the scene, then the new scene's first
+    FindCanvas();
+    EXPECT_TRUE(Shown("LoadingView/RootView"));
+    EXPECT_EQ(TextAt("LoadingView/RootView/LoadingText"), "ロード中...");
+    EXPECT_EQ(TextAt("HomeView/RootView/BottomBar/Tab1/Text"), "Battle");  // still its key
+}
+
 // After a language change has rebuilt the scene, a cloud load still brings back the saved roster
 // and starts its cool-down: the payload holds each database once, so no stale copy written after
 // the loaded one undoes it.

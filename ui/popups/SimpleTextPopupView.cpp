@@ -9,7 +9,7 @@ namespace ravenmark {
 
 void SimpleTextPopupView::BuildView(ViewBuilder& self) {
     ViewBuilder panel = BuildPopupPanel(self, 900, 420);
-    displayText = panel.Child("DisplayText").Size(820, 240).At(0, 50).AddText("", 40);
+    displayText = panel.Child("DisplayText").Size(840, 270).At(0, 55).AddText("", kFontSize);
     AddPrimaryButton(
         panel.Child("ButtonOk").Size(260, 90).At(0, -140), [this] { Close(); }, "ui_ok");
 }
@@ -21,6 +21,8 @@ void SimpleTextPopupView::OpenText(const std::string& text, bool positive) {
     }
     Open();
     displayText->text = text;
+    // A long message (a notice naming a file) takes a smaller size, so it stays inside the panel.
+    displayText->fontSize = text.size() > kLongTextBytes ? kLongFontSize : kFontSize;
     if (SoundSystem* sound = SoundSystem::Inst()) sound->PlayDefaultButtonSound();
     if (ColorSystem* colors = ColorSystem::Inst())
         displayText->color = positive ? colors->textPositiveColor : colors->textNegativeColor;

@@ -22,6 +22,9 @@ class SimpleTextPopupView final
     void Close() override;
 
   private:
+    static constexpr int kFontSize = 40;
+    static constexpr int kLongFontSize = 28;
+    static constexpr size_t kLongTextBytes = 120;  // about 40 Korean letters
     void BuildView(ViewBuilder& self) override;
 };
 

@@ -2,9 +2,11 @@
 // visual template reads strictly (the shared record reader in check mode, so
 // every unknown kind or field and every bad value is named with its path),
 // and every skill a character template lists exists. Items' behaviours are
-// read with the item definitions. Also the two kinds of battle file for the
+// read with the item definitions; an item whose behaviour has no step, which would do nothing
+// when used in a battle, is named. Also the two kinds of battle file for the
 // generated JSON Schemas.
 #include "battle/EffectResources.h"
+#include "battle/behaviours/BaseBehaviour.h"
 #include "battle/behaviours/SkillData.h"
 #include "data/content/ContentCheck.h"
 #include "data/json/Schema.h"
@@ -28,6 +30,12 @@ const bool registered = ContentChecks::Register(
                                         "no skill asset Skills/\"" + names[i] + "\""});
                 }
             }
+        }
+        for (const auto& item : content.items) {
+            const BaseBehaviour* behaviour = item.record.itemData.get();
+            if (behaviour && behaviour->behaviourSequenceDatas.empty())
+                problems.push_back({item.file, item.field + "itemData.behaviourSequenceDatas",
+                                    "the item has no step: using it in a battle would do nothing"});
         }
     });
 

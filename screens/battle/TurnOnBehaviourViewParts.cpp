@@ -89,6 +89,7 @@ void TurnOnBehaviourView::BuildParts() {
         slot.button = slotObject->AddComponent<Button>();
         slot.icon = Picture(slotObject, "Icon", {0, 0}, {110, 110});
         slot.costText = Label(slotObject, "Cost", {0, -50}, 20);
+        slot.costText->alignment = TextAnchor::MiddleCenter;  // under its own skill's icon
         // An unused slot is a dim empty cell.
         slot.emptyMark = Area(slotObject, "Empty", {0, 0}, {110, 110});
         Image* empty = slot.emptyMark->AddComponent<Image>();

@@ -29,6 +29,8 @@ TEST(BattleContentCheckTest, BrokenSkillsAndMissingSkillAssetsAreNamed) {
         << R"({"skillData": {"$type": "BaseSkill", "loopCount": "two"}})";
     const fs::path character = *fs::directory_iterator(root / "Characters" / "0_FIRE");
     std::ofstream(character) << R"({"name": "x", "skills": ["Basic_Attack", "Missing"]})";
+    std::ofstream(root / "GameData" / "Item" / "01_B.json") << R"({"idx": 1, "gradeType": 0,
+        "itemData": {"$type": "BaseItem", "displayName": "빈 병", "behaviourSequenceDatas": []}})";
 
     // Every problem at once, each with its path into the file.
     const ContentProblems problems = ContentChecks::Run(root.string());
@@ -39,6 +41,7 @@ TEST(BattleContentCheckTest, BrokenSkillsAndMissingSkillAssetsAreNamed) {
     EXPECT_TRUE(Reports(problems, "skillData.useCots", "unknown field of BaseSkill"));
     EXPECT_TRUE(Reports(problems, "skillData.behaviourSequenceDatas[0].usePiont",
                         "unknown field of DamageBehaviourSequenceData"));
+    EXPECT_TRUE(Reports(problems, "itemData.behaviourSequenceDatas", "the item has no step"));
     fs::remove_all(root);
 }
 

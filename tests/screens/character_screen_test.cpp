@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/presentation/ColorSystem.h"
 #include "player/DropLootGrants.h"
 #include "screens/character/CenterCharacterTranscendenceView.h"
 #include "screens/character/CenterCharacterUpgradeView.h"
@@ -111,6 +112,11 @@ TEST_F(CharacterScreenTest, PlacingFromThePopUpSavesAndRefusesASecondOfTheSameKi
     place->ButtonDeck(2);
     place->ButtonPlace(1);
     EXPECT_EQ(TakeMessage(), "");
+    // The only character of deck 2 stays: the refusal is a positive message and nothing is stored.
+    place->ButtonUnplace();
+    ASSERT_TRUE(messages->IsActive());
+    EXPECT_EQ(messages->displayText->color, ColorSystem::Inst()->textPositiveColor);
+    EXPECT_EQ(TakeMessage(), "더 이상 배치를 해제할 수 없습니다.\n최소 1명을 배치해야 합니다.");
     Reload();
     EXPECT_EQ(roster().placedCharacterDecks[1][0], second16);
     EXPECT_FALSE(place->slots[0]->emptyMark->activeSelf());

@@ -12,8 +12,10 @@
 #include "foundation/Enums.h"
 
 namespace ravenmark {
+class BattleModeView;
+class Engine;
 class Scene;
-}
+}  // namespace ravenmark
 
 namespace ravenmark::simulation {
 
@@ -79,6 +81,10 @@ void LoadTables(const std::string& contentRoot);
 BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
                          const std::vector<PlacedCharacter>& deck, uint64_t seed);
 BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup);
+// The battle RunBattle plays, begun on `engine` between two steps, for a
+// caller that steps it itself (the desktop's frame loop in its tests); the
+// setup's inputs are the caller's to play (replay::InputFeed).
+BattleModeView* BeginBattle(Engine& engine, const std::string& contentRoot, const BattleSetup& setup);
 
 // One battle with the player data as they stand, which it changes as a played
 // battle does (rewards, levels, progress): the progression simulator's battles.

@@ -8,8 +8,10 @@
 
 namespace ravenmark {
 
+class BaseBehaviour;
 class BaseCharacter;
 class BaseEffectData;
+struct StageData;
 
 // What a battle tells whoever shows it. The combatants and the controller call
 // these as things happen, in the order their rules run (a hit: refused, or
@@ -98,6 +100,29 @@ class BattleDisplay {
     // The field dims while an ally's manual turn waits for the player, and
     // clears when the turn is played, ends or goes to automatic play.
     virtual void EnableTurnOnBlurImage(bool /*enable*/) {}
+
+    // The controller's own interface: the counters, the battle buttons, the
+    // banner of the behaviour being used and the stage's background.
+    // A stage begins (also the next one of a climb): its number and background.
+    virtual void StageBegun(const StageData&) {}
+    // The battle is cleared away: its background goes.
+    virtual void StageCleared() {}
+    // A wave begins: `wave` counts from 1.
+    virtual void WaveBegun(int /*wave*/, int /*waves*/) {}
+    // The controller gave `c` the turn; its turn-start effects have not run yet.
+    virtual void TurnBegun(BaseCharacter& /*c*/) {}
+    // The allied turns used in this wave, or the items used in this battle,
+    // against the stage's limit.
+    virtual void TurnCountChanged(int /*used*/, int /*maximum*/) {}
+    virtual void ItemCountChanged(int /*used*/, int /*maximum*/) {}
+    // Whether the player may switch automatic play (a mode that plays by
+    // itself offers no switch), and whether it is on; the same for the speed.
+    virtual void AutoBattleOffered(bool /*offered*/) {}
+    virtual void AutoBattleChanged(bool /*on*/) {}
+    virtual void SpeedChanged(bool /*on*/) {}
+    // A behaviour is played (its banner shows) / the turn that played it ends.
+    virtual void BehaviourUsed(const BaseBehaviour&) {}
+    virtual void BehaviourBannerHidden() {}
 
     // Death and resurrection: the fall begins, the body (and its heads-up
     // display) leaves the field once its effects are gone, a resurrection

@@ -9,18 +9,21 @@
 namespace ravenmark {
 
 class BattleModeView;
+class BattleScreenView;
 class FloatingTexts;
 class HUDView;
 
 // What the player sees and hears of a battle on its field: the floating texts
 // with their colours, the sounds, the combatants' reactions and their
-// heads-up displays with the status icons.
+// heads-up displays with the status icons; and, through the battle screen
+// around the field, the counters, buttons, banner and background.
 class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public BattleDisplay {
   public:
     static constexpr int kHUDViews = 12;  // six a side
 
     BattleModeView* battle = nullptr;
     FloatingTexts* floatingTexts = nullptr;
+    BattleScreenView* screen = nullptr;
     // The pool of heads-up displays, lent to one combatant at a time.
     std::vector<HUDView*> hudViews;
     // The dimming of a manual turn, between the back and the forward heads-up
@@ -72,6 +75,17 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     HUDView* GetHUDView(const BaseCharacter* c);
     // The heads-up display `c` holds, or none.
     HUDView* HUDViewOf(const BaseCharacter& c) const;
+
+    void StageBegun(const StageData& stage) override;
+    void StageCleared() override;
+    void WaveBegun(int wave, int waves) override;
+    void TurnCountChanged(int used, int maximum) override;
+    void ItemCountChanged(int used, int maximum) override;
+    void AutoBattleOffered(bool offered) override;
+    void AutoBattleChanged(bool on) override;
+    void SpeedChanged(bool on) override;
+    void BehaviourUsed(const BaseBehaviour& behaviour) override;
+    void BehaviourBannerHidden() override;
 
     void Died(BaseCharacter& c) override;
     void BodyRemoved(BaseCharacter& c) override;

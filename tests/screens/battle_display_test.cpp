@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,7 +10,9 @@
 #include "battle/simulation/BattleSimulation.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "platform/Scene.h"
+#include "player/UserInfoDatabase.h"
 #include "screens/battle/BattleFieldDisplay.h"
+#include "screens/battle/BattleScreenView.h"
 #include "screens/battle/FloatingTexts.h"
 #include "support/TestFolders.h"
 
@@ -38,6 +41,66 @@ struct TextWatch final : ComponentOf<TextWatch> {
         BattleModeView::Inst()->random.presentation().Range(-1.0f, 1.0f);
     }
 };
+
+// While a wave is fought, the screen around the field shows the controller's
+// stage, wave, counters and automatic play; without a display, the battle's
+// interface root stays empty. Counts the frames that show otherwise.
+struct ScreenWatch final : ComponentOf<ScreenWatch> {
+    BattleScreenView* screen = nullptr;  // none: the battle has no display
+    int* looked = nullptr;
+    int* wrong = nullptr;
+    void Update(float) override {
+        const BattleModeView& battle = *BattleModeView::Inst();
+        if (!screen) {
+            *wrong += battle.rootUiView->childCount() == 0 ? 0 : 1;
+            ++*looked;
+            return;
+        }
+        if (battle.curBattleStateType != BattleModeView::BattleStateType::WavePlaying) return;
+        const StageData& stage = *battle.curStageData;
+        const std::string wave =
+            "WAVE " + std::to_string(battle.curWaveNum + 1) + "/" + std::to_string(stage.waveDatas.size());
+        const bool on = UserInfoDatabase::Inst().autoBattle;
+        const bool shows =
+            screen->stageText->text == "STAGE " + std::to_string(stage.stageNum) &&
+            screen->waveText->text == wave &&
+            screen->turnText->text ==
+                BattleCounterText("USED TURN : ", battle.curUsedTurn, stage.maximumTurn, 0.8f, 0.95f) &&
+            screen->itemCountText->text ==
+                BattleCounterText("USED ITEM : ", battle.curUsedItem, stage.maximumItemCount, 0.71f, 0.91f) &&
+            screen->autoButton->gameObject()->GetComponentInChildren<Text>(true)->text ==
+                (on ? "AUTO\nON" : "AUTO\nOFF");
+        *wrong += shows ? 0 : 1;
+        ++*looked;
+    }
+};
+
+TEST(BattleDisplay, TheScreenAroundTheFieldFollowsTheControllerAndABattleWithoutADisplayBuildsNone) {
+    // A climb of several waves, and stages when it is won.
+    const std::vector<replay::BattleRecord> corpus = Corpus();
+    const auto climb = std::find_if(corpus.begin(), corpus.end(), [](const replay::BattleRecord& r) {
+        return r.mode == BattleModeType::Adventure && r.stage == 1;
+    });
+    ASSERT_NE(climb, corpus.end());
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "with the field's display" : "without a display");
+        simulation::BattleSetup setup = simulation::SetupOf(*climb);
+        int looked = 0, wrong = 0;
+        setup.beforeStart = [&](Scene& scene) {
+            ScreenWatch* watch = scene.CreateObject("ScreenWatch")->AddComponent<ScreenWatch>();
+            if (shown) {
+                scene.CreateObject("Colors")->AddComponent<ColorSystem>();
+                watch->screen = BattleFieldDisplay::Build(*BattleModeView::Inst())->screen;
+            }
+            watch->looked = &looked;
+            watch->wrong = &wrong;
+        };
+        setup.leapIdleSteps = false;
+        simulation::RunBattle("", setup);
+        EXPECT_GT(looked, 0);
+        EXPECT_EQ(wrong, 0);
+    }
+}
 
 // The rules report to a display and never read it: the field's display (texts,
 // scatter, reactions, sounds), even with more scatter drawn every frame, and no

@@ -11,6 +11,7 @@ namespace ravenmark {
 class BaseBehaviour;
 class BaseCharacter;
 class BaseEffectData;
+class DisplayEffectBehaviourSequenceData;
 struct StageData;
 
 // What a battle tells whoever shows it. The combatants and the controller call
@@ -83,6 +84,19 @@ class BattleDisplay {
     virtual void RefreshEffectIcon(const BaseEffectData&) {}
     // An effect has left the combatant's list (run out, removed or cleared).
     virtual void EffectEnded(BaseCharacter&, const BaseEffectData&) {}
+
+    // Visuals. A skill's display step asks for a shown copy of a template
+    // (none named: an empty visual) on its drawing layer, turned to its
+    // owner's facing when the step asks; a lasting effect for the visual it
+    // keeps on its holder while it lasts. The step or the effect then places,
+    // moves and hides it. Without a display there are none (null).
+    virtual GameObject* StepVisual(const DisplayEffectBehaviourSequenceData& /*step*/,
+                                   const std::string& /*templateName*/) {
+        return nullptr;
+    }
+    virtual GameObject* KeptVisual(BaseCharacter& /*holder*/, const BaseEffectData& /*effect*/) {
+        return nullptr;
+    }
 
     // The heads-up display: every one is let go as a battle begins, a
     // combatant claims one as it is set up and lets it go when cleared; the

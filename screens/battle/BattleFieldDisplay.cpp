@@ -205,7 +205,7 @@ void BattleFieldDisplay::PassivesBegun(const std::vector<BaseCharacter*>& side) 
 }
 
 void BattleFieldDisplay::LevelledUp(BaseCharacter& c) {
-    battle_links::ShowMaintainEffect("N_LevelUp", c.GetEffectPosition(EffectInstancePositionType::Bottom));
+    ShowKeptVisual("N_LevelUp", c.GetEffectPosition(EffectInstancePositionType::Bottom));
     battle_links::PlayLevelUpSound(0.8f);
 }
 

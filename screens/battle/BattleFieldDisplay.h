@@ -15,7 +15,8 @@ class HUDView;
 
 // What the player sees and hears of a battle on its field: the floating texts
 // with their colours, the sounds, the combatants' reactions and their
-// heads-up displays with the status icons; and, through the battle screen
+// heads-up displays with the status icons, the visuals of skills and
+// lasting effects; and, through the battle screen
 // around the field, the counters, buttons, banner and background.
 class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public BattleDisplay {
   public:
@@ -61,6 +62,10 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     void RefreshEffectIcon(const BaseEffectData& effect) override;
     void EffectEnded(BaseCharacter& c, const BaseEffectData& effect) override;
 
+    GameObject* StepVisual(const DisplayEffectBehaviourSequenceData& step,
+                           const std::string& templateName) override;
+    GameObject* KeptVisual(BaseCharacter& holder, const BaseEffectData& effect) override;
+
     void ReleaseAllHUDViews() override;
     void ClaimHUDView(BaseCharacter& c) override;
     void ReleaseHUDView(BaseCharacter& c) override;
@@ -98,6 +103,8 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     // A text beside the combatant's centre (or on it), scattered a little.
     void ShowEffectText(BaseCharacter& c, const std::string& text, Color color, bool isCenter);
     void ShowRefusal(BaseCharacter& c, Refusal why);
+    // A shown copy of the kept visual `name` at `position`, left to hide itself.
+    void ShowKeptVisual(const std::string& name, Vector3 position);
     Vector3 Jitter(float reach);
 };
 

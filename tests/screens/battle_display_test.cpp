@@ -9,10 +9,12 @@
 #include "battle/replay/BattleRecord.h"
 #include "battle/simulation/BattleSimulation.h"
 #include "foundation/presentation/ColorSystem.h"
+#include "foundation/presentation/ObjectPool.h"
 #include "platform/Scene.h"
 #include "player/UserInfoDatabase.h"
 #include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/BattleScreenView.h"
+#include "screens/battle/EffectResources.h"
 #include "screens/battle/FloatingTexts.h"
 #include "support/TestFolders.h"
 
@@ -44,13 +46,17 @@ struct TextWatch final : ComponentOf<TextWatch> {
 
 // While a wave is fought, the screen around the field shows the controller's
 // stage, wave, counters and automatic play; without a display, the battle's
-// interface root stays empty. Counts the frames that show otherwise.
+// interface root stays empty and no visual is made. Counts the frames that
+// show otherwise, and the most pools the battle filled (the combatants'
+// own, and with a display the floating texts' and the visuals').
 struct ScreenWatch final : ComponentOf<ScreenWatch> {
     BattleScreenView* screen = nullptr;  // none: the battle has no display
     int* looked = nullptr;
     int* wrong = nullptr;
+    size_t* pools = nullptr;
     void Update(float) override {
         const BattleModeView& battle = *BattleModeView::Inst();
+        *pools = std::max(*pools, ObjectPool::Inst()->list.size());
         if (!screen) {
             *wrong += battle.rootUiView->childCount() == 0 ? 0 : 1;
             ++*looked;
@@ -75,21 +81,25 @@ struct ScreenWatch final : ComponentOf<ScreenWatch> {
     }
 };
 
-TEST(BattleDisplay, TheScreenAroundTheFieldFollowsTheControllerAndABattleWithoutADisplayBuildsNone) {
+TEST(BattleDisplay, TheScreenAroundTheFieldFollowsTheControllerAndABattleWithoutADisplayBuildsNoneOfIt) {
     // A climb of several waves, and stages when it is won.
     const std::vector<replay::BattleRecord> corpus = Corpus();
     const auto climb = std::find_if(corpus.begin(), corpus.end(), [](const replay::BattleRecord& r) {
         return r.mode == BattleModeType::Adventure && r.stage == 1;
     });
     ASSERT_NE(climb, corpus.end());
+    size_t unshownPools = 0;
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "with the field's display" : "without a display");
         simulation::BattleSetup setup = simulation::SetupOf(*climb);
         int looked = 0, wrong = 0;
+        size_t pools = 0;
         setup.beforeStart = [&](Scene& scene) {
             ScreenWatch* watch = scene.CreateObject("ScreenWatch")->AddComponent<ScreenWatch>();
+            watch->pools = &pools;
             if (shown) {
                 scene.CreateObject("Colors")->AddComponent<ColorSystem>();
+                scene.CreateObject("Effects")->AddComponent<EffectResources>()->LoadFromContent();
                 watch->screen = BattleFieldDisplay::Build(*BattleModeView::Inst())->screen;
             }
             watch->looked = &looked;
@@ -99,12 +109,18 @@ TEST(BattleDisplay, TheScreenAroundTheFieldFollowsTheControllerAndABattleWithout
         simulation::RunBattle("", setup);
         EXPECT_GT(looked, 0);
         EXPECT_EQ(wrong, 0);
+        if (shown) {
+            EXPECT_GT(pools, unshownPools + 1) << "the floating texts' pool and the visuals' pools";
+        } else {
+            unshownPools = pools;
+        }
     }
 }
 
 // The rules report to a display and never read it: the field's display (texts,
-// scatter, reactions, sounds), even with more scatter drawn every frame, and no
-// display at all give the same battle, to the byte.
+// scatter, reactions, sounds, the visuals of skills and lasting effects), even
+// with more scatter drawn every frame, and no display at all give the same
+// battle, to the byte.
 TEST(BattleDisplay, ABattleShownOnTheFieldPlaysAsOneWithNoDisplayAtAll) {
     const std::vector<replay::BattleRecord> corpus = Corpus();
     ASSERT_GE(corpus.size(), 3u);
@@ -116,6 +132,7 @@ TEST(BattleDisplay, ABattleShownOnTheFieldPlaysAsOneWithNoDisplayAtAll) {
         int textsSeen = 0;
         setup.beforeStart = [&textsSeen](Scene& scene) {
             scene.CreateObject("Colors")->AddComponent<ColorSystem>();
+            scene.CreateObject("Effects")->AddComponent<EffectResources>()->LoadFromContent();
             BattleFieldDisplay* display = BattleFieldDisplay::Build(*BattleModeView::Inst());
             TextWatch* watch = scene.CreateObject("TextWatch")->AddComponent<TextWatch>();
             watch->texts = display->floatingTexts;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "data/stages/DropLootData.h"
+
 #include "screens/book/BookView.h"
 #include "screens/character/CharacterInfoView.h"
 #include "screens/home/HomeBottomToggleButton.h"
+#include "screens/loot/DropLootInfoIcon.h"
+#include "screens/loot/LootNamePopup.h"
 #include "screens/stages/LeftStageCharacterListPopup.h"
 #include "tests/screens/GameSceneFixture.h"
 #include "ui/ToggleButtonSystem.h"
@@ -37,6 +41,24 @@ TEST_F(ScreenTextsTest, TheCharacterInformationReadsInThePlayersLanguage) {
     ASSERT_EQ(shown.battlePositionType, BattlePositionType::Tanker);
     EXPECT_EQ(view->gradeText->text, "A 등급");
     EXPECT_EQ(view->positionText->text, "탱커");
+}
+
+// A tapped currency, experience or scroll reward is named in words, not by its kind's code name.
+TEST_F(ScreenTextsTest, ALootNameReadsInThePlayersLanguage) {
+    LootNamePopup* popup = LootNamePopup::Inst();
+    auto* icon = DropLootInfoIcon::Build(ViewBuilder(popup->gameObject()->parent()), "Icon", 120);
+    auto money = std::make_shared<MoneyDropLootData>();
+    money->detailLootType = MoneyType::TransStone;
+    auto scroll = std::make_shared<ScrollDropLootData>();
+    scroll->detailLootType = LootScrollType::RareEquipmentScroll;
+    const std::pair<std::shared_ptr<const DropLootData>, std::string> cases[] = {
+        {money, "초월석"}, {std::make_shared<ExpDropLootData>(), "경험치"}, {scroll, "레어 장비 스크롤"}};
+    for (const auto& [record, name] : cases) {
+        icon->InitLootInfo(record, false);
+        icon->ButtonOpenInfoPopup();
+        ASSERT_TRUE(popup->IsActive());
+        EXPECT_EQ(popup->displayText->text, name);
+    }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void EquipmentDetails::Refresh(const EquipmentCombineData* entry) const {
     for (size_t row = 0; row < stats.size() && row < statValueTexts.size(); ++row) {
         statValueTexts[row]->text = ModifierValueText(*stats[row]);
         statValueTexts[row]->color = ModifierValueColor(*stats[row]);
-        statNameTexts[row]->text = StatTypeName(stats[row]->statType);
+        statNameTexts[row]->text = ModifierStatName(*stats[row]);
     }
 }
 

@@ -170,7 +170,7 @@ void RelicInfoView::RefreshRelicInfo(const RelicCombineData* data) {
     for (size_t row = 0; row < stats.size() && row < statTexts.size(); ++row) {
         statTexts[row]->text = ModifierValueText(*stats[row]);
         statTexts[row]->color = ModifierValueColor(*stats[row]);
-        statNameTexts[row]->text = StatTypeName(stats[row]->statType);
+        statNameTexts[row]->text = ModifierStatName(*stats[row]);
     }
 }
 

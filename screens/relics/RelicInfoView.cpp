@@ -18,6 +18,8 @@
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/relics/RelicContentItemChild.h"
+#include "ui/Localize.h"
+#include "ui/TextFormat.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -159,7 +161,7 @@ void RelicInfoView::RefreshRelicInfo(const RelicCombineData* data) {
     const ColorSystem* colors = ColorSystem::Inst();
     if (!data) {
         infoIcon->Clear(colors ? colors->relicColor : style::kSecondaryColor);
-        nameText->text = "보유한 유물이 없습니다.";
+        nameText->text = Localize("보유한 유물이 없습니다.");
         return;
     }
     RelicContentItemChild::Refresh(*infoIcon, *data, false);
@@ -200,8 +202,8 @@ void RelicInfoView::RefreshDeck() {
 void RelicInfoView::RefreshCounters() {
     const int64_t scrolls = UserInfoDatabase::Inst().GetScrollPoint(LootScrollType::RelicsScroll);
     for (Text* text : scrollCountTexts)
-        text->text = "(보유 개수 : " + std::to_string(scrolls) + ")";
-    remainingText->text = "미획득 유물 개수 : " + std::to_string(GetRemainingRelicCount());
+        text->text = FormatText(Localize("(보유 개수 : {0})"), scrolls);
+    remainingText->text = FormatText(Localize("미획득 유물 개수 : {0}"), GetRemainingRelicCount());
 }
 
 void RelicInfoView::ButtonRelicDeckSelect(int num) {

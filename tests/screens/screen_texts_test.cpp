@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/stages/DropLootData.h"
 
 #include "screens/book/BookView.h"
 #include "screens/character/CharacterInfoView.h"
+#include "screens/equipment/EquipmentView.h"
 #include "screens/home/HomeBottomToggleButton.h"
 #include "screens/loot/DropLootInfoIcon.h"
 #include "screens/loot/LootNamePopup.h"
@@ -58,6 +61,21 @@ TEST_F(ScreenTextsTest, ALootNameReadsInThePlayersLanguage) {
         icon->ButtonOpenInfoPopup();
         ASSERT_TRUE(popup->IsActive());
         EXPECT_EQ(popup->displayText->text, name);
+    }
+}
+
+// The counters a screen writes itself read in the player's language too; Korean keeps the design's texts.
+TEST_F(ScreenTextsTest, TheEquipmentTabsCountersReadInThePlayersLanguage) {
+    const std::tuple<SystemLanguage, std::string, std::string> cases[] = {
+        {SystemLanguage::Korean, "보유 장비 개수 : 0/300", "보유중인 장비가 없습니다."},
+        {SystemLanguage::English, "Equipment held: 0/300", "No equipment held."},
+        {SystemLanguage::Japanese, "所持装備数 : 0/300", "所持している装備がありません。"}};
+    for (const auto& [language, count, empty] : cases) {
+        info().language = language;
+        ToggleButtonSystem::Inst()->ActiveToggleViewByNameNumber(HomeBottomToggleButton::kGroupName, 1);
+        ToggleButtonSystem::Inst()->ActiveToggleViewByNameNumber(HomeBottomToggleButton::kGroupName, 3);
+        EXPECT_EQ(EquipmentView::Inst()->storedCountText->text, count);
+        EXPECT_EQ(EquipmentView::Inst()->details.nameText->text, empty);
     }
 }
 

@@ -56,11 +56,11 @@ void RelicInfoView::BuildView(ViewBuilder& self) {
     Card decks = BuildCard(root, "DeckCard", 90, -200, 680, 380, "ui_relic_deck");
     ViewBuilder deck(decks.object);
     for (int num = 1; num <= 3; ++num) {
-        ViewBuilder at = deck.Child("ButtonRelicDeck" + std::to_string(num))
-                             .Size(150, 60)
-                             .At(-60 + 150.0f * (num - 1), 150);
+        ViewBuilder at =
+            deck.Child("ButtonRelicDeck" + std::to_string(num)).Size(120, 56).At(5 + 125.0f * (num - 1), 150);
         deckButtons.push_back(AddSecondaryButton(
             at, [this, num] { ButtonRelicDeckSelect(num); }, "ui_relic_deck_" + std::to_string(num)));
+        deckButtons.back().label->fontSize = 22;  // clear of the card's title in every language
         slots[num - 1] = IconCell::Build(deck, "RelicSlot" + std::to_string(num), 130);
         ViewBuilder(slots[num - 1]->gameObject()).At(-200 + 200.0f * (num - 1), 10);
         slots[num - 1]->button->AddListener([this, num] { ButtonPlacedRelicSelect(num); });

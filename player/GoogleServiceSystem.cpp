@@ -23,6 +23,26 @@ std::string Number(int64_t ticks) {
     return std::to_string(ticks);
 }
 
+// A saved game may list a database twice (one written by a game that registered its databases
+// again on every start). Saving all writes them in order, so the last copy of a key is what that
+// game itself read back; the earlier copies are dropped, or they would write stale data over it,
+// and the cool-down set on the first player info would be lost.
+std::vector<std::unique_ptr<UserDataBase>> KeepLastOfEachKey(
+    std::vector<std::unique_ptr<UserDataBase>> list) {
+    std::vector<std::unique_ptr<UserDataBase>> kept;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string key = list[i]->PreferenceKey();
+        bool later = false;
+        for (size_t j = i + 1; j < list.size() && !later; ++j)
+            later = list[j]->PreferenceKey() == key;
+        if (later)
+            Log("cloud load: " + key + " is listed twice; the later copy is kept");
+        else
+            kept.push_back(std::move(list[i]));
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<UserDataBase>>& CloudLoadedDatabases() {
@@ -132,7 +152,7 @@ void GoogleServiceSystem::OnLoaded(const std::vector<uint8_t>& payload) {
     std::vector<std::unique_ptr<UserDataBase>> loaded;
     UserInfoDatabase* info = nullptr;
     try {
-        loaded = DecodeCloudList(std::string(payload.begin(), payload.end()));
+        loaded = KeepLastOfEachKey(DecodeCloudList(std::string(payload.begin(), payload.end())));
         for (const auto& database : loaded)
             if (!info) info = dynamic_cast<UserInfoDatabase*>(database.get());
         if (!info) throw StoredDataError("cloud list holds no UserInfoDatabase");

@@ -132,6 +132,24 @@ TEST_F(CloudSaveTest, ASuccessfulLoadReplacesTheListSetsTheCoolDownAndWritesEver
     EXPECT_EQ(UserInfoDatabase::Inst().GetMoneyPoint(MoneyType::Coin), 777);
 }
 
+// A saved game that lists the player info twice (stale copy first, as a game that registered its
+// databases on every start wrote them): the later copy is loaded and keeps the cool-down.
+TEST_F(CloudSaveTest, ALoadOfAListWithADatabaseTwiceKeepsTheLaterCopyAndItsCoolDown) {
+    UserInfoDatabase stale = UserInfoDatabase::Inst();
+    stale.AddMoneyPoint(MoneyType::Coin, 5);
+    UserInfoDatabase::Inst().AddMoneyPoint(MoneyType::Coin, 900);
+    std::vector<UserDataBase*> twice = {&stale};
+    twice.insert(twice.end(), DataBaseRoot::userDataBaseList.begin(), DataBaseRoot::userDataBaseList.end());
+    StorePayload(EncodeCloudList(twice));
+
+    system->LoadGameData(Record());
+    EXPECT_EQ(results, std::vector<bool>{true});
+    ASSERT_EQ(DataBaseRoot::userDataBaseList.size(), 4u);
+    const auto stored = DatabaseCodec<UserInfoDatabase>::Decode(prefs().committed().at("UserInfoDatabase"));
+    EXPECT_EQ(stored->GetMoneyPoint(MoneyType::Coin), 900);
+    EXPECT_EQ(stored->cloudLoadCoolTime, engine.clock().Now().AddHours(5));
+}
+
 TEST_F(CloudSaveTest, AnUndecodablePayloadChangesNothingAndTellsThePlayer) {
     const std::vector<UserDataBase*> listed = DataBaseRoot::userDataBaseList;
     const auto stored = prefs().All();

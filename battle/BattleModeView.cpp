@@ -70,6 +70,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     curBattleModeType = battleMode;
     curStageData = stageData;
     curBattleStateType = BattleStateType::BattleInit;
+    commandedItems.clear();
     random.Seed(seedForNextBattle ? *seedForNextBattle : ChooseBattleSeed());
     seedForNextBattle.reset();
     effectLandings.Clear();

@@ -92,6 +92,9 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     BattleDisplay* display = &BattleDisplay::None();
     // The record of the battle being fought (see replay::BattleRecord).
     replay::BattleRecorder recorder;
+    // The item behaviours played by commands that came without a panel (a
+    // replay's), each bound to its stack; kept for the battle while their steps run.
+    std::vector<std::shared_ptr<BaseBehaviour>> commandedItems;
     // Notes a player input in the record, at the current step.
     void RecordInput(replay::RecordedInput input);
 

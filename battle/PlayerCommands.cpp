@@ -5,6 +5,7 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
 #include "battle/behaviours/BaseBehaviour.h"
+#include "battle/behaviours/BaseItem.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "player/UserInventoryDatabase.h"
 
@@ -18,13 +19,18 @@ BaseCharacter* WaitingAlly(const BattleModeView& battle) {
     return c;
 }
 
-BaseBehaviour* HeldItem(int idx, BaseCharacter& ally) {
-    const UserInventoryDatabase::UserItemData* held = UserInventoryDatabase::Inst().FindItemData(idx);
+BaseBehaviour* HeldItem(BattleModeView& battle, int idx, BaseCharacter& ally) {
+    UserInventoryDatabase::UserItemData* held = UserInventoryDatabase::Inst().FindItemData(idx);
     if (!held || held->count <= 0) return nullptr;
     const ItemData* item = ItemDatabaseResoucesLoad::Inst().FindItemData(idx);
     if (!item || !item->itemData) return nullptr;
-    item->itemData->SetOwner(&ally);
-    return item->itemData.get();
+    // As the item screen pairs a stack with its definition: a copy of the
+    // behaviour that counts and spends that stack.
+    std::shared_ptr<BaseBehaviour> copy = item->itemData->DeepCopy();
+    if (auto* asItem = dynamic_cast<BaseItem*>(copy.get())) asItem->itemCombineData.userData = held;
+    copy->SetOwner(&ally);
+    battle.commandedItems.push_back(copy);
+    return copy.get();
 }
 
 Refusal Play(BattleModeView& battle, BaseCharacter& ally, BaseBehaviour& behaviour,
@@ -62,11 +68,14 @@ replay::RecordedInput InputOf(const BaseCharacter& ally, const BaseBehaviour& be
         return input;
     }
     input.kind = "item";
+    // An item in play is its stack's copy of the definition: the stack names it.
+    if (const auto* item = dynamic_cast<const BaseItem*>(&behaviour);
+        item && item->itemCombineData.userData) {
+        input.item = item->itemCombineData.userData->idx;
+        return input;
+    }
     for (const ItemData& item : ItemDatabaseResoucesLoad::Inst().items) {
-        if (item.itemData.get() == &behaviour) {
-            input.item = item.idx;
-            break;
-        }
+        if (item.itemData.get() == &behaviour) input.item = item.idx;
     }
     return input;
 }

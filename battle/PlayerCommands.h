@@ -19,9 +19,10 @@ namespace player_commands {
 // enemy's turn, automatic play, or a behaviour already playing).
 BaseCharacter* WaitingAlly(const BattleModeView& battle);
 
-// The item behaviour the player holds with item table idx `idx`, its owner now
-// `ally`; none when the player holds none of it.
-BaseBehaviour* HeldItem(int idx, BaseCharacter& ally);
+// The player's stack of item `idx` as a behaviour of `ally`'s (a copy of the
+// item's, bound to the stack and kept by the battle); none when the player
+// holds none of it.
+BaseBehaviour* HeldItem(BattleModeView& battle, int idx, BaseCharacter& ally);
 
 enum class Refusal { None, NotWaiting, NotTargetable, CannotUse };
 

@@ -27,6 +27,9 @@ class TurnCommandPanel {
     virtual void ButtonEndTurn() = 0;
     // The target the last press chose and played, or none.
     virtual BaseCharacter* TargetedCharacter() const = 0;
+    // The item `idx` as its entry in the item pop-up offers it to the acting
+    // ally; none when the pop-up lists none of it.
+    virtual BaseBehaviour* FindItem(int idx) = 0;
 
     // A battle begins: the item list is rebuilt when the panel next opens,
     // and every targeting button is free.

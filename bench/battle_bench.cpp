@@ -5,6 +5,9 @@
 
 #include "battle/BattleScene.h"
 #include "battle/behaviours/BaseSkill.h"
+#include "foundation/presentation/ColorSystem.h"
+#include "foundation/presentation/ObjectPool.h"
+#include "foundation/presentation/SoundSystem.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserInfoDatabase.h"
 #include "screens/battle/BattleFieldDisplay.h"
@@ -12,16 +15,24 @@
 namespace ravenmark {
 namespace {
 
-// Six against six on automatic play, each with the plain attack of a new skill, shown by the
-// field's display (its reactions and sounds; no floating texts without an object pool).
+// Six against six on automatic play, each with the plain attack of a new skill,
+// on the field's display (heads-up displays, floating texts, reactions).
 struct Field {
     HeadlessEngine engine{HeadlessOptions{.seed = 5}};
-    BattleModeView* battle = BuildBattleScene(engine.scene());
-    BattleFieldDisplay* display = BattleFieldDisplay::Build(*battle);
+    BattleModeView* battle = nullptr;
+    BattleFieldDisplay* display = nullptr;
     StageData stage;
     std::vector<std::unique_ptr<GameData>> records;
 
     explicit Field(float hp) {
+        GameObject* services = engine.scene().CreateObject("Services");
+        services->AddComponent<ObjectPool>();
+        services->AddComponent<ColorSystem>();
+        services->AddComponent<SoundSystem>();
+        battle = BuildBattleScene(engine.scene());
+        display = BattleFieldDisplay::Build(*battle);
+        battle->rootView->SetActive(true);
+        engine.Run(1);
         UserInfoDatabase::Inst().autoBattle = true;
         stage.maximumTurn = 0;
         battle->curStageData = &stage;
@@ -44,6 +55,7 @@ struct Field {
                 c->skills.back().skillData->SetOwner(c);
                 (c->isAlly ? battle->playerList : battle->enemyList).push_back(c);
                 battle->characterList.push_back(c);
+                display->ClaimHUDView(*c);
             }
         }
         battle->PlayingBattleWave();

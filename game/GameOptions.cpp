@@ -32,6 +32,8 @@ const char* GameUsage() {
            "                           <frame> wait <text>          hold until a text on screen has it\n"
            "  --battle MODE:STAGE    open straight into that battle with the current deck (MODE: Adventure,\n"
            "                         MiddleEarth, Boss, Dungeon, SpiritEarth, Devildom; STAGE from 1)\n"
+           "  --replay FILE          play a kept battle record back on screen (the records are kept in\n"
+           "                         the data folder's battles/), on a player of its own, never the save\n"
            "  --bench                run a busy battlefield (12 combatants and their effects) offscreen\n"
            "                         and print the frame times; with --screenshot, keep its last frame\n"
            "  --font FILE            the font for every text (default: Noto Sans CJK from the system)\n"
@@ -95,6 +97,8 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& 
                 error = "--battle needs MODE:STAGE, for example Adventure:1";
                 return std::nullopt;
             }
+        } else if (arg == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
         } else if (arg == "--font") {
             if (!value(o.font)) return std::nullopt;
         } else if (arg == "--data-home") {
@@ -122,6 +126,12 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, std::string& 
     }
     if (!o.input.empty() && o.screenshot.empty()) {
         error = "--input needs --screenshot";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && (o.headless || o.bench || !o.battle.empty())) {
+        error = o.headless
+                    ? "--replay plays a battle on screen; ravenmark-sim --replay FILE checks one headless"
+                    : "--replay plays the recorded battle: it cannot be used with --battle or --bench";
         return std::nullopt;
     }
     if (o.headless && (!o.screenshot.empty() || o.bench)) {

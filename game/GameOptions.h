@@ -15,6 +15,7 @@ struct GameOptions {
     int frames = 0;          // frames to run before the screenshot (or of the benchmark)
     std::string input;       // a script of timed clicks and keys
     std::string battle;      // MODE:STAGE
+    std::string replay;      // a battle record to play back on screen
     std::string font;
     // The folder of the player's data. Empty: the desktop's own for play, a scratch folder for
     // --screenshot, --bench and --headless, so those never touch the player's save.

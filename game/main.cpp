@@ -6,6 +6,7 @@
 #include "battle/BattleModeView.h"
 #include "foundation/DataBaseRoot.h"
 #include "game/BattleRecords.h"
+#include "game/BattleReplay.h"
 #include "game/BenchBattlefield.h"
 #include "game/GameOptions.h"
 #include "game/StagePreview.h"
@@ -79,10 +80,21 @@ int RunDesktop(const GameOptions& options) {
     services.sound = !offscreen;
     services.dataHome = options.dataHome;
     services.seed = options.seed;
-    // Screenshots and benchmarks start from a fresh player in a folder of their own, unless one
-    // is named; it outlives the engine, which saves into it on the way out.
+    // A replayed battle gives its rewards to a player of its own: the player's save is never
+    // touched.
+    std::unique_ptr<BattleReplay> replay;
+    if (!options.replay.empty()) {
+        try {
+            replay = BattleReplay::Load(options.replay, services.contentRoot);
+        } catch (const std::exception& e) {
+            std::cerr << "ravenmark: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    // Screenshots, benchmarks and replays start from a fresh player in a folder of their own,
+    // unless one is named; it outlives the engine, which saves into it on the way out.
     std::optional<ScratchDataHome> scratch;
-    if (offscreen && services.dataHome.empty()) {
+    if ((offscreen || replay) && services.dataHome.empty()) {
         scratch.emplace();
         if (scratch->path().empty()) {
             std::cerr << "ravenmark: " << scratch->error() << "\n";
@@ -123,7 +135,7 @@ int RunDesktop(const GameOptions& options) {
         // On the desktop the saved game lives in a folder beside the preferences (a synced
         // folder works as the cloud). Screenshots and benchmarks stay off every service unless
         // they are given a data folder of their own, whose "cloud" the scripts then use.
-        if (!engine.dataHome().empty() && (!offscreen || !options.dataHome.empty())) {
+        if (!engine.dataHome().empty() && (!offscreen || !options.dataHome.empty()) && !replay) {
             // Its answers take a moment, as a network's do: the lock screen shows while they come.
             GoogleServiceSystem::SetServices(std::make_unique<LocalFolderGameServices>(
                 engine.dataHome() + "/cloud", engine.clock(), kCloudAnswerSeconds));
@@ -144,10 +156,15 @@ int RunDesktop(const GameOptions& options) {
             BackKey::Unsubscribe(backKey);
             return 2;
         }
+        if (replay) app.SetBeforeStep([&engine, &replay] { replay->BeforeStep(engine); });
         if (offscreen)
             app.RunFrames(options.FramesToRun());
         else
             app.Run();
+    }
+    if (replay) {
+        const std::string& verdict = replay->verdict();
+        std::cout << "replay: " << (verdict.empty() ? "the battle had not ended" : verdict) << "\n";
     }
     int status = 0;
     if (!options.screenshot.empty()) {

@@ -22,3 +22,12 @@ expect_run(sim-deck-unknown-character 2 "--deck: no character 999" $<TARGET_FILE
 expect_run(sim-deck-over-the-level-cap 2 "--deck: level 99 of character 4 is over the level cap 50"
            $<TARGET_FILE:ravenmark-sim> --deck 4:99)
 expect_run(sim-deck-twice 2 "--deck: character 4 is placed twice" $<TARGET_FILE:ravenmark-sim> --deck 4:1,4:1)
+
+expect_run(game-replay-headless 2 "--replay plays a battle on screen; ravenmark-sim --replay FILE checks one headless"
+           $<TARGET_FILE:ravenmark> --headless --replay ${CMAKE_CURRENT_SOURCE_DIR}/replays/Boss-1-seed2.json)
+expect_run(game-replay-with-battle 2 "--replay plays the recorded battle: it cannot be used with --battle"
+           $<TARGET_FILE:ravenmark> --replay x.json --battle Adventure:1)
+if(TARGET ravenmark_desktop)
+  expect_run(game-replay-unreadable 2 "/nonexistent/battle.json: cannot be read"
+             $<TARGET_FILE:ravenmark> --replay /nonexistent/battle.json --screenshot out.png)
+endif()

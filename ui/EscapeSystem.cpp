@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/LockView.h"
 #include "ui/popups/EscapePopupView.h"
 
 namespace ravenmark {
@@ -23,6 +24,9 @@ bool EscapeSystem::Contains(const void* view) const {
 }
 
 void EscapeSystem::OnBackKeyReleased() {
+    // The lock screen holds the game while a cloud save or load runs: nothing closes under it,
+    // and no quit pop-up opens unseen beneath it.
+    if (const LockView* lock = LockView::Inst(); lock && lock->IsActive()) return;
     if (escapeActions.empty()) {
         if (EscapePopupView* quit = EscapePopupView::Inst()) quit->Open();
         return;

@@ -43,7 +43,8 @@ bool ApplyInput(BattleModeView& battle, const RecordedInput& input) {
         if (input.skill < 0 || input.skill >= static_cast<int>(ally->skills.size())) return false;
         behaviour = ally->skills[static_cast<size_t>(input.skill)].skillData.get();
     } else if (input.kind == "item") {
-        behaviour = player_commands::HeldItem(input.item, *ally);
+        behaviour =
+            panel ? panel->FindItem(input.item) : player_commands::HeldItem(battle, input.item, *ally);
     }
     BaseCharacter* target = Target(battle, input);
     if (!behaviour || !target) return false;

@@ -9,7 +9,8 @@
 #include "battle/BattleScene.h"
 #include "battle/EffectResources.h"
 #include "battle/behaviours/SkillLibrary.h"
-#include "battle/replay/ReplayInputs.h"
+#include "battle/replay/InputFeed.h"
+#include "battle/replay/RecordedDeck.h"
 #include "data/localization/LocalizationDataTable.h"
 #include "data/stages/BattleStageDatabaseResourcesLoad.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
@@ -45,30 +46,7 @@ void FreshPlayer(const BattleSetup& setup) {
     settings.manualAutoBattle = setup.autoBattle;
     settings.autoBattle = setup.autoBattle;
     settings.speedx2 = setup.speedx2;
-    UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
-    const int relicDeck = UserBattleModeDatabase::Inst().GetSelectedRelicDeckNum(setup.mode);
-    for (const replay::RecordedRelic& relic : setup.relics) {
-        inventory.AddRelic(relic.idx, relic.count);
-        inventory.PlacementRelic(relicDeck, relic.slot, relic.idx);
-    }
-    if (setup.deck.empty()) return;
-    UserCharacterDatabase& roster = UserCharacterDatabase::Inst();
-    const int deckNum = UserBattleModeDatabase::Inst().GetSelectedDeckNum(setup.mode);
-    for (int slot = 0; slot < UserCharacterDatabase::DeckSlotCount; ++slot)
-        roster.UnplacementCharacter(deckNum, slot);
-    for (const replay::RecordedAlly& ally : setup.deck) {
-        UserCharacterData& record = roster.AddNewCharacter(ally.idx);
-        record.level = ally.level;
-        record.upgrade = ally.upgrade;
-        record.transcendence = ally.transcendence;
-        for (const replay::RecordedEquipment& worn : ally.equipment) {
-            UserInventoryDatabase::UserEquipmentData& piece = inventory.AddEquipment(worn.idx);
-            piece.upgrade = worn.upgrade;
-            piece.equipedCharacterUId = record.uid;
-            record.equipedEquipments[worn.slot] = piece.uid;
-        }
-        roster.PlacementCharacter(deckNum, ally.slot, record.uid);
-    }
+    replay::PlaceRecordedDeck(setup.mode, setup.deck, setup.relics);
 }
 
 }  // namespace
@@ -140,8 +118,8 @@ void AddEffectLibrary(Scene& scene) {
     library->displayEffects = display;
 }
 
-// Plays the stage with the player data as they stand on `engine`.
-BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSetup& setup) {
+// The battle scene on `engine` and the stage begun between two steps.
+BattleModeView* Begin(Engine& engine, const StageData* stage, const BattleSetup& setup) {
     Scene& scene = engine.scene();
     scene.CreateObject("ObjectPool")->AddComponent<ObjectPool>();
     scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
@@ -149,14 +127,19 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
     BattleModeView* battle = BuildBattleScene(scene);
     if (setup.beforeStart) setup.beforeStart(scene);
     engine.Step();  // the scene starts
-
-    const double start = engine.time().time;
-    const uint64_t firstFrame = engine.time().frameCount;
     battle->seedForNextBattle = setup.seed;
     battle->InitBattleStage(setup.mode, stage);
+    return battle;
+}
+
+// Plays the stage with the player data as they stand on `engine`.
+BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSetup& setup) {
+    BattleModeView* battle = Begin(engine, stage, setup);
+    const double start = engine.time().time;
+    const uint64_t firstFrame = engine.time().frameCount;
     BattleRun run;
     BattleOutcome& outcome = run.outcome;
-    size_t nextInput = 0;
+    replay::InputFeed inputs(setup.inputs);
     StepAccumulator accumulator;
     const auto ended = [&] {
         return battle->curBattleStateType == BattleModeView::BattleStateType::BattleEnd;
@@ -168,25 +151,23 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
         engine.Step();
         ++outcome.stepsPlayed;
         const BaseCharacter* holder = battle->curTurnOnCharacter;
-        if (holder && holder != lastTurnHolder && !holder->isAlly) ++outcome.enemyTurns;
+        if (holder && holder != lastTurnHolder) {
+            if (!holder->isAlly) {
+                ++outcome.enemyTurns;
+            } else if (holder->placeNum >= 0 &&
+                       holder->placeNum < static_cast<int>(outcome.allyTurns.size())) {
+                ++outcome.allyTurns[static_cast<size_t>(holder->placeNum)];
+            }
+        }
         lastTurnHolder = holder;
     };
-    // An input comes between steps, as a press does on the desktop.
-    const auto applyDueInputs = [&] {
-        const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
-        while (nextInput < setup.inputs.size() && setup.inputs[nextInput].step <= at)
-            replay::ApplyInput(*battle, setup.inputs[nextInput++]);
-    };
-    // A leap lands at the latest on the next input's step, and leaves the
-    // frame cap's last step to be played.
+    // An input comes between steps, as a press does on the desktop. A leap
+    // lands at the latest on the next input's step, and leaves the frame cap's
+    // last step to be played.
+    const auto applyDueInputs = [&] { inputs.PlayDue(*battle, engine.time().frameCount); };
     const auto leapable = [&]() -> uint64_t {
         const uint64_t played = engine.time().frameCount - firstFrame;
-        uint64_t most = kFrameCap - played - 1;
-        if (nextInput < setup.inputs.size()) {
-            const uint64_t at = battle->recorder.StepAt(engine.time().frameCount);
-            most = std::min(most, setup.inputs[nextInput].step - std::min(at, setup.inputs[nextInput].step));
-        }
-        return most;
+        return inputs.StepsToNext(*battle, engine.time().frameCount, kFrameCap - played - 1);
     };
     while (!ended()) {
         if (engine.time().frameCount - firstFrame >= kFrameCap) {
@@ -217,6 +198,13 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
 }
 
 }  // namespace
+
+BattleModeView* BeginBattle(Engine& engine, const std::string& contentRoot, const BattleSetup& setup) {
+    LoadTables(contentRoot);
+    const StageData& stage = FindStage(setup.mode, setup.stage);
+    FreshPlayer(setup);
+    return Begin(engine, &stage, setup);
+}
 
 BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup) {
     LoadTables(contentRoot);

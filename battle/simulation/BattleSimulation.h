@@ -1,6 +1,7 @@
 #pragma once
 // Plays whole battles headless and automatically, for the simulator tool and
 // the benchmarks: fresh player data, a given deck, one stage of one mode.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,8 +12,10 @@
 #include "foundation/Enums.h"
 
 namespace ravenmark {
+class BattleModeView;
+class Engine;
 class Scene;
-}
+}  // namespace ravenmark
 
 namespace ravenmark::simulation {
 
@@ -24,10 +27,11 @@ struct PlacedCharacter {
 
 struct BattleOutcome {
     bool won = false;
-    int turns = 0;             // allied turns of the whole battle
-    int enemyTurns = 0;        // enemy turns of the whole battle
-    int endStage = 0;          // the stage fought last: the one lost, or the last one won
-    double gameSeconds = 0.0;  // scaled time from the start to the result
+    int turns = 0;                   // allied turns of the whole battle
+    int enemyTurns = 0;              // enemy turns of the whole battle
+    std::array<int, 6> allyTurns{};  // the turns of the ally in each deck slot
+    int endStage = 0;                // the stage fought last: the one lost, or the last one won
+    double gameSeconds = 0.0;        // scaled time from the start to the result
     uint64_t frames = 0;
     uint64_t stepsPlayed = 0;                   // the frames played one by one; the rest were leapt over
     bool timedOut = false;                      // stopped at the frame cap without an end
@@ -77,6 +81,10 @@ void LoadTables(const std::string& contentRoot);
 BattleOutcome PlayBattle(const std::string& contentRoot, BattleModeType mode, int stageNum,
                          const std::vector<PlacedCharacter>& deck, uint64_t seed);
 BattleRun RunBattle(const std::string& contentRoot, const BattleSetup& setup);
+// The battle RunBattle plays, begun on `engine` between two steps, for a
+// caller that steps it itself (the desktop's frame loop in its tests); the
+// setup's inputs are the caller's to play (replay::InputFeed).
+BattleModeView* BeginBattle(Engine& engine, const std::string& contentRoot, const BattleSetup& setup);
 
 // One battle with the player data as they stand, which it changes as a played
 // battle does (rewards, levels, progress): the progression simulator's battles.

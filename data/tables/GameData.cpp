@@ -82,6 +82,10 @@ std::string ElementTypeName(ElementType elementType) {
     return value >= 0 && value <= ToInt(ElementType::ALL) ? names[value] : "";
 }
 
+std::string ElementNameKey(ElementType elementType) {
+    return "element_" + ElementTypeName(elementType);
+}
+
 void GameData::ReadFields(FieldReader& r) {
     r.Read("idx", idx, Required());
     r.Read("displayName", displayName);

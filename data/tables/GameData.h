@@ -59,5 +59,7 @@ const std::vector<StatType>& AllStatTypes();
 std::string StatTypeName(StatType statType);
 // The element's name ("FIRE" … "NORMAL", "ALL"); empty outside the enumeration.
 std::string ElementTypeName(ElementType elementType);
+// The localization key of the element's name as every screen shows it ("element_FIRE" … "element_NORMAL").
+std::string ElementNameKey(ElementType elementType);
 
 }  // namespace ravenmark

@@ -440,8 +440,10 @@ void DesktopApp::Frame(float dt) {
         SDL_EnableScreenSaver();
     const float timeScale = engine_.time().timeScale;
     if (timeScale > 0.0f) {
-        for (int due = steps_.Advance(dt, timeScale); due > 0; --due)
+        for (int due = steps_.Advance(dt, timeScale); due > 0; --due) {
+            if (beforeStep_) beforeStep_();
             engine_.Step();
+        }
     } else {
         engine_.Frame(dt);  // a stopped clock: the screens still take their frames
     }

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class DesktopApp {
     void RunFrames(int frames);
 
     void SetScript(InputScript script);
+    // Called before every fixed step, between the steps a frame runs: where a battle replay
+    // plays the recorded presses, as the frame's own input comes before its steps.
+    void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
     // Frames the script has held on its waits so far.
     int scriptFramesWaited() const { return waited_; }
     // PNG, or JPEG for a .jpg or .jpeg name.
@@ -100,6 +104,7 @@ class DesktopApp {
     std::deque<std::pair<int, SDL_Event>> pending_;  // synthetic events by the frame they are due
     FrameStats stats_;
     StepAccumulator steps_;
+    std::function<void()> beforeStep_;
     int frame_ = 0;
     int sceneReloadsSeen_ = 0;  // the engine's count of scene reloads when input last saw the scene
     bool quitting_ = false;

@@ -8,6 +8,7 @@
 #include "battle/BattleModeView.h"
 #include "battle/PlayerCommands.h"
 #include "foundation/presentation/SoundSystem.h"
+#include "player/ItemCombineData.h"
 #include "screens/battle/InventoryPopup.h"
 
 namespace ravenmark {
@@ -45,6 +46,18 @@ TurnOnBehaviourView* TurnOnBehaviourView::Build(BattleModeView& battle) {
 void TurnOnBehaviourView::OnDestroy() {
     if (ownerBattle_ && ownerBattle_->turnOnBehaviourView == this)
         ownerBattle_->turnOnBehaviourView = nullptr;
+}
+
+BaseBehaviour* TurnOnBehaviourView::FindItem(int idx) {
+    if (!inventoryPopup) return nullptr;
+    inventoryPopup->RefreshScrollView();
+    for (ItemCombineData* item : inventoryPopup->shownItems) {
+        if (item->gameData && item->gameData->idx == idx && item->gameData->itemData) {
+            item->gameData->itemData->SetOwner(curTurnOnCharacter);
+            return item->gameData->itemData.get();
+        }
+    }
+    return nullptr;
 }
 
 bool TurnOnBehaviourView::Waiting() const {

@@ -109,6 +109,7 @@ class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStatic
     // The chosen target of the selected behaviour.
     void OnTargetSelect(BaseCharacter* target) override;
     BaseCharacter* TargetedCharacter() const override { return curTargetedCharacter; }
+    BaseBehaviour* FindItem(int idx) override;
 
     // A free targeting button (its image disabled), its image now enabled,
     // placed at `character`'s centre in its side's colour and reporting it

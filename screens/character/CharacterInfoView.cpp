@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/CharacterDatabaseStaticJson.h"
+#include "data/tables/GameData.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "player/CharacterDismantle.h"
@@ -25,9 +26,10 @@ namespace {
 
 namespace style = widget_style;
 constexpr const char* kGrantListenerKey = "CharacterInfoView";
-const char* const kFilterKeys[CharacterInfoView::kFilterCount] = {
-    "ui_filter_all", "element_FIRE", "element_WATER", "element_FOREST",
-    "element_LIGHT", "element_DARK", "element_NORMAL"};
+// Filter 1 keeps every character, filter k the element k - 2, named as on every other screen.
+std::string FilterKey(int k) {
+    return k == 1 ? "filter_all" : ElementNameKey(static_cast<ElementType>(k - 2));
+}
 const char* const kRightTabKeys[CharacterInfoView::kRightTabCount] = {
     "ui_character_info", "ui_character_upgrade", "ui_character_transcendence", "Equipment"};
 
@@ -51,7 +53,7 @@ void CharacterInfoView::BuildView(ViewBuilder& self) {
         ViewBuilder at =
             root.Child("ButtonSort" + std::to_string(k)).Size(92, 64).At(-884 + 98 * (k - 1), 386);
         filterButtons.push_back(AddSecondaryButton(
-            at, [this, k] { ButtonChangeCharacterListSortType(k); }, kFilterKeys[k - 1]));
+            at, [this, k] { ButtonChangeCharacterListSortType(k); }, FilterKey(k)));
         filterButtons.back().label->fontSize = 22;
     }
     characterList = IconGrid::Build(root, "CharacterList", {-590, -40}, {700, 760}, 4, 150);

@@ -14,6 +14,8 @@
 #include "screens/battle/TurnOnBehaviourView.h"
 #include "screens/character/CharacterCard.h"
 #include "screens/character/CharacterInfoView.h"
+#include "screens/common/GradeLine.h"
+#include "ui/Localize.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -292,7 +294,7 @@ void CharacterInfoView::RefreshRightInfo() {
     const auto& user = *curSelectCombineData->userData;
     const GameData& data = *curSelectCombineData->gameData;
     const ColorSystem* colors = ColorSystem::Inst();
-    gradeText->text = GradeTypeName(data.gradeType) + " Grade";
+    gradeText->text = GradeLine(data.gradeType);
     if (colors) gradeText->color = colors->GetGradeColor(data.gradeType);
     nameText->text = data.displayName;
     const std::string position = BattlePositionTypeName(data.battlePositionType);
@@ -300,7 +302,7 @@ void CharacterInfoView::RefreshRightInfo() {
         positionFrame->color = positionText->color = colors->GetBattlePositionColor(data.battlePositionType);
     const SpriteSystem* sprites = SpriteSystem::Inst();
     positionIcon->sprite = sprites ? sprites->GetUIIcons(position) : position;
-    positionText->text = position;
+    positionText->text = Localize("position_" + position);
     // Locked: the mark in white; open: in the grey of an enabled button.
     lockIcon->gameObject()->name = user.isLocked ? "lock_on" : "lock_off";
     lockIcon->color = user.isLocked || !colors ? Color::White() : colors->buttonGrayBackEnable;

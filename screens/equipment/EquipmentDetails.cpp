@@ -5,6 +5,7 @@
 #include "foundation/presentation/PresentationNames.h"
 #include "foundation/presentation/SpriteSystem.h"
 #include "player/EquipmentUpgrade.h"
+#include "screens/common/GradeLine.h"
 #include "screens/common/ModifierText.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
@@ -61,7 +62,7 @@ void EquipmentDetails::Refresh(const EquipmentCombineData* entry) const {
     }
     EquipmentContentItemChild::Refresh(*icon, *entry, false);
     const GradeType grade = entry->gameData->gradeType;
-    gradeText->text = GradeTypeName(grade) + " Grade";
+    gradeText->text = GradeLine(grade);
     gradeText->color = colors ? colors->GetGradeColor(grade) : style::kBodyColor;
     nameText->text = entry->gameData->displayName + " <color=#FF8800>+" +
                      std::to_string(entry->userData->upgrade) + "</color>";

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "player/ItemLot.h"
 #include "player/ItemStorageUpgrade.h"
+#include "screens/common/GradeLine.h"
 #include "screens/common/LotPrice.h"
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
@@ -225,7 +226,7 @@ void ItemInfoView::RefreshItemInfo(ItemCombineData* data) {
     }
     ItemContentItemChild::Refresh(*infoIcon, *curSelectCombineData, false);
     nameText->text = curSelectCombineData->gameData->displayName;
-    gradeText->text = GradeTypeName(grade) + " Grade";
+    gradeText->text = GradeLine(grade);
     const auto& behaviour = curSelectCombineData->gameData->itemData;
     infoText->text = behaviour ? behaviour->description : std::string();
 }

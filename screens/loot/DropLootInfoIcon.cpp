@@ -138,4 +138,11 @@ void DropLootInfoIcon::ButtonOpenInfoPopup() {
     popup->Open(look.name, look.nameColor, Vector3{at.x, at.y, 0}, dropLootData.get());
 }
 
+// A name left standing over another tab would name nothing the player sees.
+void DropLootInfoIcon::OnDisable() {
+    LootNamePopup* popup = LootNamePopup::Inst();
+    if (popup && popup->IsActive() && dropLootData && popup->dropLootData == dropLootData.get())
+        popup->Close();
+}
+
 }  // namespace ravenmark

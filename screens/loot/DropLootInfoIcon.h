@@ -9,7 +9,7 @@ class DropLootData;
 
 // The icon of one reward record of any kind, drawn on an icon cell: the picture and frame of its
 // kind, its grade line, its count, and a check mark when the reward was already earned. A tap
-// names it in the loot name pop-up.
+// names it in the loot name pop-up, and the name goes when the icon does (its tab or screen closed).
 class DropLootInfoIcon final : public ComponentOf<DropLootInfoIcon> {
   public:
     std::shared_ptr<const DropLootData> dropLootData;
@@ -26,6 +26,9 @@ class DropLootInfoIcon final : public ComponentOf<DropLootInfoIcon> {
     void ButtonOpenInfoPopup();
 
     void RemapReferences(const ObjectRemap& remap) override { remap.Apply(cell); }
+
+  private:
+    void OnDisable() override;
 };
 
 }  // namespace ravenmark

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/PlayerCommands.h"
+#include "battle/behaviours/BaseItem.h"
 #include "battle/effects/DebuffStunEffectData.h"
 #include "battle/replay/ReplayInputs.h"
+#include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "player/UserInfoDatabase.h"
+#include "player/UserInventoryDatabase.h"
 #include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/TurnOnBehaviourView.h"
 #include "tests/battle/BattleTestField.h"
@@ -166,6 +169,37 @@ TEST_F(ControllerTest, WithoutAPanelAManualTurnWaitsAndTakesItsRecordedCommandsO
     EXPECT_FALSE(replay::ApplyInput(*f.battle, {.kind = "endTurn"}));
     EXPECT_FLOAT_EQ(ally->BasePointOf(StatType::mp), 40.0f);
     EXPECT_EQ(ally->skills[0].skillData->targetingCharacters, std::vector<BaseCharacter*>{enemy});
+}
+
+// A replayed item without a panel is the player's stack: refused while none is held, then
+// spent from the stack like one chosen on the pop-up.
+TEST_F(ControllerTest, WithoutAPanelARecordedItemIsTakenFromThePlayersStack) {
+    f.engine.scene().Destroy(f.panel->gameObject());
+    f.panel = nullptr;
+    f.engine.Run(1);
+    ItemData potion;
+    potion.idx = 7;
+    auto item = std::make_shared<BaseItem>();
+    item->useCostType = BaseBehaviour::UseCostType::item;
+    item->targetType = BaseBehaviour::TargetType::Ally;
+    potion.itemData = item;
+    ItemDatabaseResoucesLoad::Inst().items.push_back(potion);
+    stage.maximumItemCount = 10;
+    UserInfoDatabase::Inst().autoBattle = false;
+    f.battle->curBattleStateType = State::WavePlaying;
+    f.battle->curTurnOnCharacter = ally;
+    ally->StartTurn();
+    const replay::RecordedInput use{.kind = "item", .item = 7, .targetAlly = true, .targetSlot = 1};
+
+    EXPECT_FALSE(replay::ApplyInput(*f.battle, use)) << "none held";
+    UserInventoryDatabase::Inst().AddItem(7, 2);
+    EXPECT_TRUE(replay::ApplyInput(*f.battle, use));
+
+    EXPECT_EQ(f.battle->curUsedItem, 1);
+    EXPECT_EQ(UserInventoryDatabase::Inst().FindItemData(7)->count, 1);
+    EXPECT_EQ(ally->curStateType, BaseCharacter::CharacterStateType::TurnPlay);
+    ItemDatabaseResoucesLoad::ResetInstance();
+    UserInventoryDatabase::ResetInstance();
 }
 
 // Ending the turn without a panel spends the gauge down to its overflow, as the button does.

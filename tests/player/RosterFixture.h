@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "data/localization/LocalizationDataTable.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "data/tables/LotDatabaseStaticJson.h"
@@ -66,6 +67,7 @@ struct RosterFixture : PlayerFixture {
         ValueDatabaseStaticJson::ResetInstance();
         ItemDatabaseResoucesLoad::ResetInstance();
         LotDatabaseStaticJson::ResetInstance();
+        LocalizationDataTable::ResetInstance();  // rows a test added
         PlayerFixture::TearDown();
     }
 

@@ -59,6 +59,11 @@ TEST_F(BattleItemsTest, APotionFromThePopUpHealsAndCountsAsAUsedItem) {
     ASSERT_NE(panel->curSelectBehaviour, nullptr);
     EXPECT_EQ(panel->curSelectBehaviour->displayName, "회복 물약");
     panel->OnTargetSelect(ally);
+    const replay::RecordedInput used = battle->recorder.record().inputs.back();
+    EXPECT_EQ(used.kind, "item");
+    EXPECT_EQ(used.item, 1) << "the record names the item, for a replay to find it";
+    EXPECT_TRUE(used.targetAlly);
+    EXPECT_EQ(used.targetSlot, ally->placeNum);
     engine.RunUntil([&] { return !panel->isOpen || panel->curTurnOnCharacter != ally; }, 60 * 10);
     engine.Run(120);
 

@@ -8,10 +8,12 @@
 #include "screens/book/BookInfoContentItemChild.h"
 #include "screens/book/BookView.h"
 #include "screens/equipment/EquipmentView.h"
+#include "screens/home/HomeBottomToggleButton.h"
 #include "screens/home/HomeView.h"
 #include "screens/loot/LootNamePopup.h"
 #include "screens/relics/RelicInfoView.h"
 #include "tests/screens/GameSceneFixture.h"
+#include "ui/ToggleButtonSystem.h"
 #include "ui/popups/SimpleMoneyRewardPopupView.h"
 
 namespace ravenmark {
@@ -194,6 +196,18 @@ TEST_F(BookScreenTest, TappingACellNamesItsDefinition) {
     LootNamePopup* popup = LootNamePopup::Inst();
     ASSERT_TRUE(popup && popup->IsActive());
     EXPECT_EQ(popup->displayText->text, relic.displayName);
+}
+
+TEST_F(BookScreenTest, ACellsNameClosesWhenAnotherTabOpens) {
+    ToggleButtonSystem* tabs = ToggleButtonSystem::Inst();
+    tabs->ActiveToggleViewByNameNumber(HomeBottomToggleButton::kGroupName, 8);
+    ASSERT_TRUE(book()->IsActive());
+    book()->ButtonCategorySelect(4);
+    CellOf(ItemDatabaseResoucesLoad::Inst().relics.front().idx)->cell->button->Click();
+    ASSERT_TRUE(LootNamePopup::Inst()->IsActive());
+    tabs->ActiveToggleViewByNameNumber(HomeBottomToggleButton::kGroupName, 1);
+    EXPECT_FALSE(book()->IsActive());
+    EXPECT_FALSE(LootNamePopup::Inst()->IsActive());
 }
 
 // Characters held before their marks were stored (a store of an earlier build, or a first run cut

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/localization/LocalizationDataTable.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "player/DropLootGrants.h"
+#include "player/UserInfoDatabase.h"
 #include "screens/character/CenterCharacterTranscendenceView.h"
 #include "screens/character/CenterCharacterUpgradeView.h"
 #include "screens/character/RightCharacterPlacePopup.h"
@@ -90,6 +92,8 @@ TEST_F(CharacterScreenTest, TheInformationTabShowsLevelCapExperienceAndGrowth) {
     c.transcendence = 3;
     c.exp = 25;  // of 100 in the fixture's rows
     c.upgrade = 2;
+    LocalizationDataTable::Inst().localizationList.push_back(
+        {"ui_grade_line", "{0} 등급", "{0} Grade", "{0}等級"});
     Start();
     ClickEntry(EntryOf(c.uid));
     EXPECT_EQ(view->levelText->text, "12<color=#FFFFFF>/65</color>");
@@ -97,6 +101,9 @@ TEST_F(CharacterScreenTest, TheInformationTabShowsLevelCapExperienceAndGrowth) {
     EXPECT_FLOAT_EQ(view->expBar->fillAmount, 0.25f);
     EXPECT_EQ(view->upgradeText->text, "+2/10");
     EXPECT_EQ(view->transcendenceText->text, "+3/10");
+    EXPECT_EQ(view->gradeText->text, "S 등급");
+    UserInfoDatabase::Inst().language = SystemLanguage::English;
+    ClickEntry(EntryOf(c.uid));
     EXPECT_EQ(view->gradeText->text, "S Grade");
 }
 

@@ -21,7 +21,7 @@ TEST_F(ItemScreenTest, TheDetailsAndTheStoragePanelReadTheirStates) {
     ASSERT_EQ(view()->itemCombineDatas.size(), 1u);
     view()->ButtonClick(1);
     EXPECT_EQ(view()->nameText->text, "회복 물약");
-    EXPECT_EQ(view()->gradeText->text, "B Grade");
+    EXPECT_EQ(view()->gradeText->text, "B 등급");
     inventory().itemMaxCountLevel = 20;
     view()->ActiveAction();
     EXPECT_EQ(view()->upgradeButtonText->text, "Max");

@@ -301,6 +301,14 @@ TEST_F(StageSelectTest, ALootLabelClosesOnASecondTapOrAfterTwoSeconds) {
     EXPECT_FALSE(label->IsActive());
 }
 
+TEST_F(StageSelectTest, ALootLabelClosesWithTheStageScreen) {
+    OpenStages(BattleModeType::Adventure);
+    Press(kStage + "StageInfo/Rewards/Loot1");
+    ASSERT_TRUE(LootNamePopup::Inst()->IsActive());
+    BattleStageSelectView::Inst()->Close();
+    EXPECT_FALSE(LootNamePopup::Inst()->IsActive());
+}
+
 TEST_F(StageSelectTest, RelicsArePlacedSwappedAndUnplacedWithoutRules) {
     UserInventoryDatabase& inventory = UserInventoryDatabase::Inst();
     inventory.AddRelic(2, 1);

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "ui/BaseViewEscape.h"
+#include "ui/LockView.h"
 #include "ui/popups/EscapePopupView.h"
 #include "ui/popups/NoticePopupView.h"
 #include "ui/popups/SimpleTextPopupView.h"
@@ -80,6 +81,23 @@ TEST_F(EscapeTest, ManyViewsOfOneKindEachCloseThemselves) {
     engine.scene().Destroy(a);
     EXPECT_TRUE(escape->escapeActions.empty());
     engine.Frame(0.1f);
+}
+
+TEST_F(EscapeTest, WhileTheLockScreenShowsTheBackKeyClosesNothingAndOffersNoQuit) {
+    auto* text = AddView<SimpleTextPopupView>();
+    auto* quit = AddView<EscapePopupView>();
+    auto* lock = AddView<LockView>();
+    lock->InitOpen("wait");
+    BackKey::Release();
+    EXPECT_FALSE(quit->IsActive());
+    text->OpenText("done", true);
+    BackKey::Release();
+    EXPECT_TRUE(text->IsActive());
+    lock->Close();
+    BackKey::Release();
+    EXPECT_FALSE(text->IsActive());
+    BackKey::Release();
+    EXPECT_TRUE(quit->IsActive());
 }
 
 TEST_F(EscapeTest, AHiddenEscapeSystemIgnoresTheBackKey) {

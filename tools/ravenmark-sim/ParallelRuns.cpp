@@ -1,8 +1,12 @@
 #include "tools/ravenmark-sim/ParallelRuns.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -21,6 +25,7 @@ struct Message {
     double gameSeconds = 0;
     int32_t turns = 0;
     int32_t enemyTurns = 0;
+    std::array<int32_t, 6> allyTurns{};
     uint8_t won = 0, timedOut = 0;
 };
 constexpr uint64_t kErrorIndex = ~uint64_t{0};
@@ -85,7 +90,9 @@ bool ReadLandings(int fd, std::vector<EffectLanding>& landings) {
     try {
         for (size_t i = first; i < count; i += stride) {
             const simulation::BattleOutcome o = play(i);
-            const Message m{i, o.frames, o.gameSeconds, o.turns, o.enemyTurns, o.won, o.timedOut};
+            Message m{i, o.frames, o.gameSeconds, o.turns, o.enemyTurns, {}, o.won, o.timedOut};
+            for (size_t slot = 0; slot < m.allyTurns.size(); ++slot)
+                m.allyTurns[slot] = o.allyTurns[slot];
             if (!WriteAll(fd, &m, sizeof m) || !WriteLandings(fd, o.effectLandings)) _exit(3);
         }
     } catch (const std::exception& error) {
@@ -97,6 +104,35 @@ bool ReadLandings(int fd, std::vector<EffectLanding>& landings) {
         _exit(2);
     }
     _exit(0);
+}
+
+// Reads one battle's outcome (or a worker's error) from `fd`; false at the
+// worker's end, after its error, or on a broken message.
+bool ReadMessage(int fd, std::vector<simulation::BattleOutcome>& outcomes, std::string& failure,
+                 size_t& received) {
+    Message m;
+    if (!ReadAll(fd, &m, sizeof m)) return false;
+    if (m.index == kErrorIndex) {
+        uint64_t length = 0;
+        if (ReadAll(fd, &length, sizeof length) && length < (1u << 16)) {
+            std::string text(length, '\0');
+            if (ReadAll(fd, text.data(), length) && failure.empty()) failure = text;
+        }
+        return false;
+    }
+    if (m.index >= outcomes.size()) return false;
+    simulation::BattleOutcome& o = outcomes[m.index];
+    if (!ReadLandings(fd, o.effectLandings)) return false;
+    o.won = m.won != 0;
+    o.turns = m.turns;
+    o.enemyTurns = m.enemyTurns;
+    for (size_t slot = 0; slot < o.allyTurns.size(); ++slot)
+        o.allyTurns[slot] = m.allyTurns[slot];
+    o.gameSeconds = m.gameSeconds;
+    o.frames = m.frames;
+    o.timedOut = m.timedOut != 0;
+    ++received;
+    return true;
 }
 
 }  // namespace
@@ -127,31 +163,30 @@ std::vector<simulation::BattleOutcome> RunInParallel(
         reads.push_back(fds[0]);
         children.push_back(child);
     }
+    // Every worker is read as its messages come: a worker whose pipe is full
+    // waits for the reader, so reading one to its end before the next would
+    // leave the others waiting.
     std::string failure;
     size_t received = 0;
-    for (int fd : reads) {
-        Message m;
-        while (ReadAll(fd, &m, sizeof m)) {
-            if (m.index == kErrorIndex) {
-                uint64_t length = 0;
-                if (ReadAll(fd, &length, sizeof length) && length < (1u << 16)) {
-                    std::string text(length, '\0');
-                    if (ReadAll(fd, text.data(), length) && failure.empty()) failure = text;
-                }
-                break;
-            }
-            if (m.index >= count) break;
-            simulation::BattleOutcome& o = outcomes[m.index];
-            if (!ReadLandings(fd, o.effectLandings)) break;
-            o.won = m.won != 0;
-            o.turns = m.turns;
-            o.enemyTurns = m.enemyTurns;
-            o.gameSeconds = m.gameSeconds;
-            o.frames = m.frames;
-            o.timedOut = m.timedOut != 0;
-            ++received;
+    std::vector<pollfd> open;
+    for (int fd : reads)
+        open.push_back({fd, POLLIN, 0});
+    while (!open.empty()) {
+        if (poll(open.data(), open.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            for (const pollfd& p : open)
+                close(p.fd);
+            failure = "cannot wait for the worker processes";
+            break;
         }
-        close(fd);
+        for (size_t k = 0; k < open.size();) {
+            if (open[k].revents != 0 && !ReadMessage(open[k].fd, outcomes, failure, received)) {
+                close(open[k].fd);
+                open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
+                continue;
+            }
+            ++k;
+        }
     }
     for (pid_t child : children) {
         int status = 0;

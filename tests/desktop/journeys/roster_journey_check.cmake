@@ -46,7 +46,7 @@ expect("${summon}" roster-summon-material.png "\\| StoredCountText=\\(보유 캐
 list(GET uidsAfterSummon ${before} summoned)
 
 journey_run(roster-grow ${SCRIPTS}/roster-grow.input 110 grow)
-expect("${grow}" roster-selected.png "\\| GradeText=${grade} Grade \\| NameText=${name} \\|"
+expect("${grow}" roster-selected.png "\\| GradeText=${grade} 등급 \\| NameText=${name} \\|"
        "after the restart list entry 4 is the summoned character")
 shot_value("${grow}" roster-selected.png "Stat_stat_maxHp=<color=#FFFFFF>([0-9]+)<" hpBefore)
 expect("${grow}" roster-placed.png "TopText=${grade}\\\\n<color=#9A00FF>\\+0</color>\\\\n<color=#FF00C6>\\+0</color> \\| BottomText=Lv 1 \\| Text=배치 해제"

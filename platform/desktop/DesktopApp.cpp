@@ -90,9 +90,11 @@ bool FindTappedText(const Scene& scene, const PixelRect& viewport, const std::st
             if (node.clip && !node.clip->Contains(centre.x, centre.y)) continue;
             const PixelRect r = mapping.ToScreen(node.rect);
             const float x = r.x + r.w * 0.5f, y = r.y + r.h * 0.5f;
-            // What a tap there reaches must be the text's own: its button or the surface it sits on.
+            // What a tap there reaches must be the text's own: its button (an icon beside it in the
+            // button is part of it) or the surface it sits on.
             const PointerHit hit = HitTest(layers, viewport, x, y);
-            if (hit.target && !Within(node.object, hit.target)) continue;
+            const Button* own = node.object->GetComponentInParent<Button>();
+            if (hit.target && !Within(node.object, hit.target) && !(own && hit.button == own)) continue;
             sx = x;
             sy = y;
             found = true;  // later nodes lie on top: the last one found is the one a player sees

@@ -7,6 +7,7 @@
 
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "foundation/DataBaseRoot.h"
+#include "platform/Engine.h"
 #include "player/GrantNotice.h"
 #include "player/UserInfoDatabase.h"
 
@@ -87,18 +88,30 @@ bool GrantShopProduct(const std::string& productId) {
     return false;
 }
 
-void CompleteShopPurchase(const std::string& productId) {
-    GrantShopProduct(productId);
-    UserInfoDatabase::Inst().AddPurchasedShopItem(productId);
-    DataBaseRoot::SaveUserDataAll();
+namespace {
+
+ActionResult RefuseNotOnSale(const std::string& productId) {
+    Engine::Current().log().Write("shop entry sells no product: '" + productId + "'");
+    return ActionResult::Refused(kProductNotOnSale);
 }
 
-void BuyShopProduct(PurchaseService& store, const std::string& productId,
-                    std::function<void(PurchaseOutcome)> answered) {
+}  // namespace
+
+ActionResult CompleteShopPurchase(const std::string& productId) {
+    if (!GrantShopProduct(productId)) return RefuseNotOnSale(productId);
+    UserInfoDatabase::Inst().AddPurchasedShopItem(productId);
+    DataBaseRoot::SaveUserDataAll();
+    return ActionResult::Done();
+}
+
+ActionResult BuyShopProduct(PurchaseService& store, const std::string& productId,
+                            std::function<void(PurchaseOutcome)> answered) {
+    if (!IsShopProduct(productId)) return RefuseNotOnSale(productId);
     store.Request(productId, [productId, answered = std::move(answered)](PurchaseOutcome outcome) {
         if (outcome == PurchaseOutcome::Approved) CompleteShopPurchase(productId);
         if (answered) answered(outcome);
     });
+    return ActionResult::Done();
 }
 
 }  // namespace ravenmark

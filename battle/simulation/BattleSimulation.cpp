@@ -151,7 +151,14 @@ BattleRun PlayOn(HeadlessEngine& engine, const StageData* stage, const BattleSet
         engine.Step();
         ++outcome.stepsPlayed;
         const BaseCharacter* holder = battle->curTurnOnCharacter;
-        if (holder && holder != lastTurnHolder && !holder->isAlly) ++outcome.enemyTurns;
+        if (holder && holder != lastTurnHolder) {
+            if (!holder->isAlly) {
+                ++outcome.enemyTurns;
+            } else if (holder->placeNum >= 0 &&
+                       holder->placeNum < static_cast<int>(outcome.allyTurns.size())) {
+                ++outcome.allyTurns[static_cast<size_t>(holder->placeNum)];
+            }
+        }
         lastTurnHolder = holder;
     };
     // An input comes between steps, as a press does on the desktop. A leap

@@ -1,6 +1,7 @@
 #pragma once
 // Plays whole battles headless and automatically, for the simulator tool and
 // the benchmarks: fresh player data, a given deck, one stage of one mode.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,10 +27,11 @@ struct PlacedCharacter {
 
 struct BattleOutcome {
     bool won = false;
-    int turns = 0;             // allied turns of the whole battle
-    int enemyTurns = 0;        // enemy turns of the whole battle
-    int endStage = 0;          // the stage fought last: the one lost, or the last one won
-    double gameSeconds = 0.0;  // scaled time from the start to the result
+    int turns = 0;                   // allied turns of the whole battle
+    int enemyTurns = 0;              // enemy turns of the whole battle
+    std::array<int, 6> allyTurns{};  // the turns of the ally in each deck slot
+    int endStage = 0;                // the stage fought last: the one lost, or the last one won
+    double gameSeconds = 0.0;        // scaled time from the start to the result
     uint64_t frames = 0;
     uint64_t stepsPlayed = 0;                   // the frames played one by one; the rest were leapt over
     bool timedOut = false;                      // stopped at the frame cap without an end

@@ -8,6 +8,7 @@
 #include "platform/headless/ScriptedPurchases.h"
 #include "platform/headless/ScriptedRewardedAds.h"
 #include "player/ShopProducts.h"
+#include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/shop/ShopContentItemChild.h"
 #include "ui/popups/SimpleMoneyRewardPopupView.h"
@@ -131,9 +132,9 @@ void ShopView::WatchVideoAds(const std::string& uid) {
 void ShopView::Purchase(const std::string& productId) {
     // The answer may come after this view is gone (a scene reload): the purchase completes in
     // the player layer all the same, and only a living shop tells the player.
-    BuyShopProduct(Purchases(), productId, [](PurchaseOutcome outcome) {
+    ShowRefusal(BuyShopProduct(Purchases(), productId, [](PurchaseOutcome outcome) {
         if (ShopView* view = ShopView::Inst()) view->OnPurchaseAnswered(outcome);
-    });
+    }));
 }
 
 const ShopEntrySetting* ShopView::FindEntrySetting(const std::string& uid) const {

@@ -55,7 +55,8 @@ class ShopView final : public ComponentOf<ShopView, ToggleViewBase<ShopView>>, p
     void RefreshShownCategory();
     // Plays a video that grants `uid` once watched to its end; nothing while one is showing.
     void WatchVideoAds(const std::string& uid);
-    // Asks the store for the product; an approved purchase grants, records and saves it.
+    // Asks the store for the product; an approved purchase grants, records and saves it. An id
+    // the shop does not sell is refused in the message pop-up and the store is not asked.
     void Purchase(const std::string& productId);
     // The entry that offers `uid`, or none.
     const ShopEntrySetting* FindEntrySetting(const std::string& uid) const;

@@ -109,17 +109,37 @@ TEST_F(ShopTest, AnElementPackAddsEverySssCharacterOfItsElementInTableOrderAndTe
     EXPECT_EQ(info().GetMoneyPoint(M::TransStone), 10);
 }
 
-TEST_F(ShopTest, ABoughtProductIsRecordedAndSavedAndAnUnknownOneRecordedWithoutAGrant) {
-    CompleteShopPurchase("coin_pack_1");
-    CompleteShopPurchase("gold_bar");
+TEST_F(ShopTest, ABoughtProductIsRecordedAndSaved) {
+    ASSERT_TRUE(CompleteShopPurchase("coin_pack_1").done());
     EXPECT_EQ(coins(), 1'000'000);
     EXPECT_TRUE(info().IsPurchasedShopItem("coin_pack_1"));
-    EXPECT_TRUE(info().IsPurchasedShopItem("gold_bar"));
     EXPECT_FALSE(info().IsPurchasedShopItem("Coin_Pack_1"));  // ids compare exactly
 
     ForgetPlayerDatabases();  // what was saved is what a restart reads
     EXPECT_EQ(coins(), 1'000'000);
-    EXPECT_TRUE(info().IsPurchasedShopItem("gold_bar"));
+    EXPECT_TRUE(info().IsPurchasedShopItem("coin_pack_1"));
+}
+
+TEST_F(ShopTest, AnIdTheShopDoesNotSellIsRefusedBeforeTheStoreIsAskedAndChangesNothing) {
+    ScriptedPurchases store;
+    int answers = 0;
+    const auto saved = Stored();
+    // "Coin_Pack_1": ids compare exactly, so a near miss is no product either.
+    for (const char* id : {"gold_bar", "Coin_Pack_1", ""}) {
+        SCOPED_TRACE(id);
+        engine.log().Clear();
+        const ActionResult bought = BuyShopProduct(store, id, [&](PurchaseOutcome) { ++answers; });
+        ASSERT_TRUE(bought.refused());
+        EXPECT_EQ(bought.message, "판매하지 않는 상품입니다.");
+        EXPECT_TRUE(engine.log().Contains("shop entry sells no product: '" + std::string(id) + "'"));
+        // A store that approves it anyway (a restored old purchase) is refused the same way.
+        EXPECT_TRUE(CompleteShopPurchase(id).refused());
+        EXPECT_FALSE(info().IsPurchasedShopItem(id));
+    }
+    EXPECT_TRUE(store.requested.empty());
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(Stored(), saved);
 }
 
 TEST_F(ShopTest, RewardsX2IsDoubledForLaterBattlesOnceBought) {
@@ -297,6 +317,16 @@ TEST_F(VideoFlowTest, AVideoClosedEarlyOrFailingToShowGrantsNothing) {
     EXPECT_FALSE(flow.curAdShowing);  // a new attempt is allowed
     EXPECT_EQ(coins(), 0);
     EXPECT_TRUE(granted.empty());
+}
+
+TEST_F(VideoFlowTest, AWatchedVideoForAnIdThatIsNoRewardGrantsAndSavesNothingAndSaysSo) {
+    const auto saved = Stored();
+    ads.Latest().Loaded();
+    flow.WatchVideoAds("diamond_free_1");
+    ads.Latest().Earn();
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(Stored(), saved);
+    EXPECT_TRUE(engine.log().Contains("watched video grants no reward: 'diamond_free_1'"));
 }
 
 TEST_F(VideoFlowTest, APressWithoutALoadedVideoOnlyStartsANewLoad) {

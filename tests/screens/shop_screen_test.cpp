@@ -162,6 +162,25 @@ TEST_F(ShopScreenTest, OnlyAnApprovedPurchaseGrantsAndAOneTimeProductIsThenMarke
     EXPECT_EQ(coins(), 4'000'000);
 }
 
+TEST_F(ShopScreenTest, AnEntryWhoseIdIsNoProductIsRefusedAndTheStoreIsNotAsked) {
+    OpenShopTab();
+    shop().ButtonCategorySelect(2);
+    ShopContentItemChild* entry = Entry("coin_pack_1");
+    entry->uid = "gold_bar";  // a scene setting the content checker would have named
+    const std::string price = entry->costText->text;
+    const auto before = Stored();
+    engine.log().Clear();
+
+    entry->ButtonPurchase();
+    EXPECT_EQ(TakeMessage(), "판매하지 않는 상품입니다.");
+    EXPECT_TRUE(engine.log().Contains("shop entry sells no product: 'gold_bar'"));
+    EXPECT_TRUE(store->requested.empty());
+    EXPECT_EQ(Stored(), before);
+    EXPECT_FALSE(info().IsPurchasedShopItem("gold_bar"));
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(entry->costText->text, price);
+}
+
 TEST_F(ShopScreenTest, AnElementPackJoinsEverySssCharacterOfItsElementToTheCharacterTabAndTheSave) {
     std::vector<int> sssFire;
     for (const GameData& data : CharacterDatabaseStaticJson::Inst().characters)

@@ -13,6 +13,7 @@ files it writes, so fold hand edits back into it first or do not run it.
 import json
 import math
 import os
+import re
 import shutil
 import struct
 import sys
@@ -46,12 +47,20 @@ def f32(x):
     return struct.unpack("f", struct.pack("f", x))[0]
 
 
+def numbers_on_one_line(text):
+    """A list of plain numbers (an enemy list) is written on one line."""
+    return re.sub(r"\[\s*(-?[0-9.]+(?:,\s*-?[0-9.]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
+
+
 def write(path, data, compact_list=False):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as out:
         if compact_list:
             out.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in data) + "\n]\n")
+        elif path.startswith("GameData/StageData/"):
+            out.write(numbers_on_one_line(json.dumps(data, ensure_ascii=False, indent=2)) + "\n")
         else:
             out.write(json.dumps(data, ensure_ascii=False, indent=2) + "\n")
 
@@ -628,7 +637,9 @@ def write_values():
     for level in range(1, 121):
         n = min(level, 10)
         rows.append({"level": level,
-                     "maxExp": round(90 * level ** 1.45 + 30),
+                     # Slow enough that a deck does not outgrow the stages it has to farm; the
+                     # first levels come as quickly as ever, so the first battle levels a deck up.
+                     "maxExp": round(min(2.2, 1 + 0.12 * (level - 1)) * (90 * level ** 1.45 + 30)),
                      "adventureExp": round(30 * level ** 1.15 + 10),
                      "adventureCoin": round(120 + 45 * level ** 1.2),
                      "characterUpgradeCost": 1500 * n * n, "characterUpgradeCostStone": 2 * n,
@@ -691,11 +702,30 @@ def mode_level(mode, stage):
     return max(1, MODE_START[mode] - 3) + round((stage - 1) * 1.2)
 
 
+FIRST_STAGES_OF_GRADE_B = 5
+
+
 def enemy_pool(characters, element, mode, stage, wave):
-    """Enemies of the stage's element and the next one, their grade capped early on; a new grade
-    reaches the last wave first and the first wave ten stages later."""
-    cap = min(SS, (stage - 1 + 5 * wave) // 16) if mode == 0 else SS
-    return [s["idx"] for s in characters if s["element"] in (element, (element + 1) % 6) and s["grade"] <= cap]
+    """Enemies of the stage's element and the next one; in Adventure of every element, so that no
+    chapter's handful of strong characters makes it a wall (a chapter keeps its element in its
+    background). There a new grade comes in by degrees, the last wave first and the first wave
+    ten stages later: the list names a character once for every chance in four that it is drawn,
+    so a grade's first stages draw it rarely and its later ones as often as the grades before."""
+    if mode != 0:
+        return [s["idx"] for s in characters if s["element"] in (element, (element + 1) % 6) and s["grade"] <= SS]
+    # A new player's first stages, which the first battle runs through, meet the lowest grade only.
+    progress = 0.0 if stage <= FIRST_STAGES_OF_GRADE_B else min(float(SS), (stage - 1 + 5 * wave) / 16.0)
+    cap, share = int(progress), progress - int(progress)
+    pool = []
+    for s in characters:
+        if s["grade"] <= cap:
+            weight = 4
+        elif s["grade"] == cap + 1:
+            weight = round(4 * share)
+        else:
+            continue
+        pool += [s["idx"]] * weight
+    return pool
 
 
 def slot(idx, power=0):
@@ -715,6 +745,18 @@ def enemy_count(mode, stage, wave):
         total = 5 + (stage - 1) // 4
     total = min(15, total)
     return total // 3 + (1 if wave >= 3 - total % 3 else 0)
+
+
+def adventure_upgrade(stage):
+    """Adventure adds an enemy every six stages, a step of a sixth of its strength to a wave of three
+    and a tenth to a field of ten. The enemies' upgrade rises across the six stages and falls back
+    when the new enemy comes, so that the field's strength (enemies x upgrade factor squared, for
+    hit points times attack) climbs by even steps instead."""
+    total = 3 + (stage - 1) // 6
+    if total >= 15:
+        return 0
+    share = ((stage - 1) % 6) / 6.0
+    return round((math.sqrt(1 + share / total) - 1) / 0.05)
 
 
 def write_stages(characters, rows):
@@ -744,7 +786,10 @@ def write_stages(characters, rows):
                             "level": boss_level, "upgrade": stage // 10,
                             "stats": custom_stats(rows[boss_idx], boss_level, stage // 10, power)}
                     else:
+                        # A middle boss stands for two enemies: twice the hit points.
                         slots[0] = slot(boss_idx, 1)
+                        if n > 1:
+                            slots[n - 1] = slot(0)
                 waves.append({"randomEnemyList": pool, "enemyCharacterDatas": slots})
             drops = [{"$type": "ScrollDropLootData", "detailLootType": 0, "dropPercentage": 25, "count": 1},
                      {"$type": "ItemDropLootData", "idx": 1 if level < 20 else 3, "dropPercentage": 30, "count": 1},
@@ -770,7 +815,7 @@ def write_stages(characters, rows):
             background = element + 1 if mode == 0 else MODE_BACKGROUND[mode]
             write("GameData/StageData/%s/stage_%03d.json" % (folder, stage),
                   {"battleModeType": mode, "stageNum": stage, "backgroundImageNum": background, "level": level,
-                   "upgrade": 0 if mode == 0 else stage // 15, "maximumTurn": 40 if mode != 2 else 30,
+                   "upgrade": adventure_upgrade(stage) if mode == 0 else stage // 15, "maximumTurn": 40 if mode != 2 else 30,
                    "maximumItemCount": 10 if mode != 2 else 5, "dropLootDatas": drops,
                    "firstClearDropLootDatas": first, "waveDatas": waves})
 

@@ -14,6 +14,9 @@
 namespace ravenmark::sim {
 namespace {
 
+constexpr int kRetreatLosses = 5;
+constexpr int kRetreatMost = 4;
+
 // All four databases, to try a mode and put everything back afterwards.
 struct PlayerCopy {
     UserInfoDatabase info = UserInfoDatabase::Inst();
@@ -90,16 +93,21 @@ CampaignRun RunCampaign(const CampaignSettings& settings) {
     for (int stage = 1; stage <= lastStage; ++stage)
         run.stages.push_back({stage});
     std::vector<bool> tried(static_cast<size_t>(lastStage) + 1, false);
-    bool lostAtTheFrontier = false;
+    int lossesAtTheFrontier = 0;  // in a row
     int lastClearBattle = 0;
     while (run.battles < settings.battleCap && Cleared(BattleModeType::Adventure) < lastStage) {
         SpendBetweenBattles(BattleModeType::Adventure, random);
         const int before = Cleared(BattleModeType::Adventure);
         const int frontier = before + 1;
         const double power = DeckPower(BattleModeType::Adventure);
+        const double level = DeckLevel(BattleModeType::Adventure);
         // After a loss at the frontier the next battle starts one stage earlier: the stage
-        // already won pays again, and Adventure goes on into the frontier.
-        const int start = lostAtTheFrontier ? std::max(1, frontier - 1) : frontier;
+        // already won pays again, and Adventure goes on into the frontier. Every
+        // kRetreatLosses losses in a row it starts one more stage back, up to
+        // kRetreatMost, so a deck that keeps falling farms where it still wins.
+        const int retreat =
+            lossesAtTheFrontier == 0 ? 0 : std::min(kRetreatMost, 1 + lossesAtTheFrontier / kRetreatLosses);
+        const int start = std::max(1, frontier - retreat);
         ++run.battles;
         const simulation::BattleOutcome outcome =
             simulation::PlayBattleWithThePlayer(settings.contentRoot, BattleModeType::Adventure, start,
@@ -111,13 +119,14 @@ CampaignRun RunCampaign(const CampaignSettings& settings) {
             tried[stage] = true;
             run.stages[stage - 1].firstTryWon = stage <= after;
             run.stages[stage - 1].deckPowerAtFirstTry = power;
+            run.stages[stage - 1].deckLevelAtFirstTry = level;
         }
         for (int stage = frontier; stage <= after; ++stage) {
             run.stages[stage - 1].clearedAtBattle = run.battles;
             run.stages[stage - 1].battles = std::max(1, run.battles - lastClearBattle);
             lastClearBattle = run.battles;
         }
-        lostAtTheFrontier = after < frontier;
+        lossesAtTheFrontier = after < frontier ? lossesAtTheFrontier + 1 : 0;
         run.samples.push_back(Sample(run.battles));
         for (const ModeThreshold& threshold : ModeThresholds())
             if (before < threshold.clearedAdventureStages && after >= threshold.clearedAdventureStages)

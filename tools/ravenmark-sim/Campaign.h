@@ -16,6 +16,7 @@ struct CampaignStage {
     int battles = 0;          // battles since the stage before was cleared, at least 1 once cleared
     bool firstTryWon = false;
     double deckPowerAtFirstTry = 0.0;
+    double deckLevelAtFirstTry = 0.0;  // the mean level of the placed characters
 };
 
 // The player's wealth after a battle.

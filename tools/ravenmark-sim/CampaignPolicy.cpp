@@ -1,6 +1,7 @@
 #include "tools/ravenmark-sim/CampaignPolicy.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "data/tables/LotDatabaseStaticJson.h"
 #include "player/CharacterPlacement.h"
 #include "player/CharacterPlayerStats.h"
+#include "player/CharacterTranscendence.h"
 #include "player/CharacterUpgrade.h"
 #include "player/EquipmentUpgrade.h"
 #include "player/EquipmentWearing.h"
@@ -27,6 +29,7 @@ using Piece = UserInventoryDatabase::UserEquipmentData;
 // A bound on each spending loop: every step either spends or stops the loop,
 // so this only guards against an operation that reports done and changes nothing.
 constexpr int kStepsAtMost = 200;
+constexpr int kRoleAtMost = 2;
 
 double PowerOf(const Character& character) {
     const GameData* gameData = CharacterDatabaseStaticJson::Inst().FindOfIdx(character.idx);
@@ -74,11 +77,24 @@ std::vector<Character*> StrongestOfEachKind() {
         ranked.emplace_back(PowerOf(character), &character);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Power favours guardians (hit points and defence), and a deck of guardians
+    // cannot finish a stage in its turns: at most two of each role first, then
+    // the strongest of what is left fill the deck.
     std::vector<Character*> chosen;
     std::set<int32_t> kinds;
-    for (const auto& [power, character] : ranked)
-        if (kinds.insert(character->idx).second && chosen.size() < UserCharacterDatabase::DeckSlotCount)
+    std::map<BattlePositionType, int> roles;
+    for (const bool limited : {true, false})
+        for (const auto& [power, character] : ranked) {
+            if (chosen.size() >= UserCharacterDatabase::DeckSlotCount || kinds.count(character->idx))
+                continue;
+            const GameData* gameData = CharacterDatabaseStaticJson::Inst().FindOfIdx(character->idx);
+            const BattlePositionType role =
+                gameData ? gameData->battlePositionType : BattlePositionType::Dealer;
+            if (limited && roles[role] >= kRoleAtMost) continue;
+            ++roles[role];
+            kinds.insert(character->idx);
             chosen.push_back(character);
+        }
     return chosen;
 }
 
@@ -185,6 +201,24 @@ void UpgradePlacedCharacters(const std::vector<Character*>& placed) {
     }
 }
 
+// Placed characters at their level cap transcend, with transcendence stones or
+// else a spare of their own kind, while coins and stones last.
+void TranscendCappedCharacters(const std::vector<Character*>& placed) {
+    for (Character* target : placed) {
+        for (int step = 0; step < CharacterDatabaseStaticJson::Max_Transcendence; ++step) {
+            if (target->level < CharacterDatabaseStaticJson::CalculateMaxLevel(target->transcendence)) break;
+            if (TranscendCharacterWithStones(target->uid).done()) continue;
+            std::string spare;
+            for (const Character& candidate : UserCharacterDatabase::Inst().characters)
+                if (IsTranscendenceSacrificeCandidate(*target, candidate)) {
+                    spare = candidate.uid;
+                    break;
+                }
+            if (spare.empty() || !TranscendCharacter(target->uid, spare).done()) break;
+        }
+    }
+}
+
 void PlaceMostHeldRelics(BattleModeType mode) {
     std::vector<const UserInventoryDatabase::UserRelicData*> held;
     for (const auto& relic : UserInventoryDatabase::Inst().relics)
@@ -211,11 +245,23 @@ double DeckPower(BattleModeType mode) {
     return power;
 }
 
+double DeckLevel(BattleModeType mode) {
+    double levels = 0.0;
+    int placed = 0;
+    for (const auto& [slot, character] : UserCharacterDatabase::Inst().GetCurPlacedCharacters(mode))
+        if (character) {
+            levels += character->level;
+            ++placed;
+        }
+    return placed ? levels / placed : 0.0;
+}
+
 void SpendBetweenBattles(BattleModeType mode, RandomSource& random) {
     SummonWithScrolls(random);
     PlaceStrongestDeck(mode);
     EquipBestPieces(PlacedStrongestFirst(mode));
     UpgradeWornPieces(PlacedStrongestFirst(mode));
+    TranscendCappedCharacters(PlacedStrongestFirst(mode));
     UpgradePlacedCharacters(PlacedStrongestFirst(mode));
     // Upgrades change who is strongest and free pieces that were material.
     PlaceStrongestDeck(mode);
@@ -226,15 +272,17 @@ void SpendBetweenBattles(BattleModeType mode, RandomSource& random) {
 const char* PolicyText() {
     return "Campaign policy (--campaign): between battles the simulated player spends greedily, through the\n"
            "game's own operations, in this order: it buys every character and equipment lot its scrolls pay\n"
-           "for, one at a time; places the six strongest characters, one of each kind (power = attack +\n"
-           "defence + maximum HP / 10 of the character screen's stats); dresses them, strongest first, in "
-           "the\n"
-           "best pieces outside the deck (higher grade, then higher upgrade); upgrades worn pieces, lowest\n"
-           "upgrade first, with the free pieces the upgrade panel accepts, and placed characters, lowest\n"
-           "upgrade first, with spare characters, while coins and stones last; then places the deck and\n"
-           "dresses it again and puts the relics held in most copies into the mode's relic deck. Battles\n"
-           "level the characters as they grant experience. After a loss at the frontier the next battle\n"
-           "starts one stage earlier, so the won stage pays again and the run goes on into the frontier.\n";
+           "for, one at a time; places the six strongest characters, one of each kind and at most two of\n"
+           "each role while others are left (power = attack + defence + maximum HP / 10 of the character\n"
+           "screen's stats); dresses them, strongest first, in the best pieces outside the deck (higher\n"
+           "grade, then higher upgrade); upgrades worn pieces, lowest upgrade first, with the free pieces\n"
+           "the upgrade panel accepts; lets placed characters at their level cap transcend (transcendence\n"
+           "stones, else a spare of the same kind); upgrades placed characters, lowest upgrade first, with\n"
+           "spare characters, while coins and stones last; then places the deck and dresses it again and\n"
+           "puts the relics held in most copies into the mode's relic deck. Battles level the characters\n"
+           "as they grant experience. After a loss at the frontier the next battle starts one stage\n"
+           "earlier, so the won stage pays again and the run goes on into the frontier; every 5 losses in\n"
+           "a row it starts one stage further back, at most 4 stages.\n";
 }
 
 }  // namespace ravenmark::sim

@@ -74,7 +74,7 @@ CampaignSummary Summarise(const std::vector<CampaignRun>& runs) {
     for (size_t s = 0; s < runs[0].stages.size(); ++s) {
         CampaignStageSummary stage;
         stage.stage = static_cast<int>(s) + 1;
-        std::vector<double> battles, powers, clearedAt;
+        std::vector<double> battles, powers, levels, clearedAt;
         int firstWins = 0;
         for (const CampaignRun& run : runs) {
             const CampaignStage& record = run.stages[s];
@@ -84,10 +84,14 @@ CampaignSummary Summarise(const std::vector<CampaignRun>& runs) {
                 ++stage.runsCleared;
             }
             if (record.deckPowerAtFirstTry > 0) powers.push_back(record.deckPowerAtFirstTry);
+            if (record.deckLevelAtFirstTry > 0) levels.push_back(record.deckLevelAtFirstTry);
             firstWins += record.firstTryWon ? 1 : 0;
         }
         stage.battlesMedian = Median(battles);
+        for (double b : battles)
+            stage.battlesMean += b / static_cast<double>(battles.size());
         stage.deckPowerMedian = Median(powers);
+        stage.deckLevelMedian = Median(levels);
         stage.clearedAtMedian = Median(clearedAt);
         stage.firstTryWinRate = static_cast<double>(firstWins) / static_cast<double>(runs.size());
         if (s > 0 && summary.stages.back().battlesMedian > 0 && stage.battlesMedian > 0) {
@@ -120,11 +124,12 @@ CampaignSummary Summarise(const std::vector<CampaignRun>& runs) {
 }
 
 void WriteCampaignText(std::ostream& out, const CampaignSummary& summary) {
-    out << "stage  battles  first-try wins  deck power  cleared after\n";
+    out << "stage  battles  first-try wins  deck power  deck level  cleared after\n";
     for (const CampaignStageSummary& s : summary.stages) {
         char line[160];
-        std::snprintf(line, sizeof line, "%5d  %7.1f  %13.0f%%  %10.0f  %13.0f\n", s.stage, s.battlesMedian,
-                      100.0 * s.firstTryWinRate, s.deckPowerMedian, s.clearedAtMedian);
+        std::snprintf(line, sizeof line, "%5d  %7.1f  %13.0f%%  %10.0f  %10.1f  %13.0f\n", s.stage,
+                      s.battlesMedian, 100.0 * s.firstTryWinRate, s.deckPowerMedian, s.deckLevelMedian,
+                      s.clearedAtMedian);
         out << line;
     }
     for (const ModeOpeningSummary& o : summary.openings) {
@@ -162,7 +167,9 @@ void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64
         json["stages"].push_back({{"stage", s.stage},
                                   {"battles_median", s.battlesMedian},
                                   {"first_try_win_rate", s.firstTryWinRate},
+                                  {"battles_mean", s.battlesMean},
                                   {"deck_power_median", s.deckPowerMedian},
+                                  {"deck_level_median", s.deckLevelMedian},
                                   {"cleared_after_median", s.clearedAtMedian},
                                   {"runs_cleared", s.runsCleared}});
     json["blocks"] = nlohmann::json::array();
@@ -186,11 +193,13 @@ void WriteCampaignJson(std::ostream& out, const CampaignSummary& summary, uint64
 }
 
 void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64_t seed) {
-    std::vector<double> battles, winRates, powers;
+    std::vector<double> battles, battlesMean, winRates, powers, levels;
     for (const CampaignStageSummary& s : summary.stages) {
         battles.push_back(s.battlesMedian);
+        battlesMean.push_back(s.battlesMean);
         winRates.push_back(100.0 * s.firstTryWinRate);
         powers.push_back(s.deckPowerMedian);
+        levels.push_back(s.deckLevelMedian);
     }
     std::vector<double> at, coins, characterStones, equipmentStones, scrolls, cleared;
     for (const CampaignSample& sample : summary.medianRunSamples) {
@@ -219,8 +228,13 @@ void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64
     out << ". The largest step is stage " << summary.worstStepStage << " with "
         << Format("%.2f", summary.worstStepRatio) << "&times; the battles of the stage before.</p>\n";
 
-    out << "<h2>Battles per stage (median)</h2>\n"
-        << SvgChart("stage", "battles").Bars(stageNumbers, battles, "#4a7bd0").Svg();
+    out << "<h2>Battles per stage (median, and the mean)</h2>\n<p>The bars are the median player's battles "
+           "from clearing the stage before to clearing this one; the line is the mean, which shows where the "
+           "players who stall spend their battles.</p>\n"
+        << SvgChart("stage", "battles")
+               .Bars(stageNumbers, battles, "#4a7bd0")
+               .Line(stageNumbers, battlesMean, "#c0392b", "mean")
+               .Svg();
     std::vector<double> blockEnds, blockBattles;
     for (const CampaignBlockSummary& b : summary.blocks) {
         blockEnds.push_back(b.last);
@@ -240,8 +254,9 @@ void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64
                .Range(0, 100)
                .Line(stageNumbers, winRates, "#2c9a4b", "first try")
                .Svg();
-    out << "<h2>Deck power at the first try (median)</h2>\n"
-        << SvgChart("stage", "power").Line(stageNumbers, powers, "#b5572a", "deck power").Svg();
+    out << "<h2>Deck power and the deck's mean level at the first try (median)</h2>\n"
+        << SvgChart("stage", "power").Line(stageNumbers, powers, "#b5572a", "deck power").Svg()
+        << SvgChart("stage", "mean level").Line(stageNumbers, levels, "#7f8c8d", "deck level").Svg();
     out << "<h2>Currencies over time (the median player)</h2>\n"
         << SvgChart("battle", "coins").Line(at, coins, "#d4a017", "Coin").Svg()
         << SvgChart("battle", "held")
@@ -260,11 +275,12 @@ void WriteCampaignHtml(std::ostream& out, const CampaignSummary& summary, uint64
             << Format("%.0f", o.atBattleMedian) << "</td></tr>\n";
     }
     out << "</table>\n<h2>Stages</h2>\n<table><tr><th>stage</th><th>battles</th><th>first-try wins</th>"
-           "<th>deck power</th><th>cleared after</th></tr>\n";
+           "<th>deck power</th><th>deck level</th><th>cleared after</th></tr>\n";
     for (const CampaignStageSummary& s : summary.stages)
         out << "<tr><td>" << s.stage << "</td><td>" << Format("%.1f", s.battlesMedian) << "</td><td>"
             << Format("%.0f%%", 100.0 * s.firstTryWinRate) << "</td><td>" << Format("%.0f", s.deckPowerMedian)
-            << "</td><td>" << Format("%.0f", s.clearedAtMedian) << "</td></tr>\n";
+            << "</td><td>" << Format("%.1f", s.deckLevelMedian) << "</td><td>"
+            << Format("%.0f", s.clearedAtMedian) << "</td></tr>\n";
     out << "</table>\n</body></html>\n";
 }
 

@@ -11,8 +11,10 @@ namespace ravenmark::sim {
 struct CampaignStageSummary {
     int stage = 0;
     double battlesMedian = 0;    // over the runs that cleared it
+    double battlesMean = 0;      // the same runs: where the few who stall spend their battles
     double firstTryWinRate = 0;  // share of runs whose first try of it won
-    double deckPowerMedian = 0;  // at the first try
+    double deckPowerMedian = 0;
+    double deckLevelMedian = 0;  // the mean level of the deck at the first try
     double clearedAtMedian = 0;  // battles from the start until it was cleared
     int runsCleared = 0;
 };

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,7 @@ struct Message {
     double gameSeconds = 0;
     int32_t turns = 0;
     int32_t enemyTurns = 0;
+    std::array<int32_t, 6> allyTurns{};
     uint8_t won = 0, timedOut = 0;
 };
 constexpr uint64_t kErrorIndex = ~uint64_t{0};
@@ -88,7 +90,9 @@ bool ReadLandings(int fd, std::vector<EffectLanding>& landings) {
     try {
         for (size_t i = first; i < count; i += stride) {
             const simulation::BattleOutcome o = play(i);
-            const Message m{i, o.frames, o.gameSeconds, o.turns, o.enemyTurns, o.won, o.timedOut};
+            Message m{i, o.frames, o.gameSeconds, o.turns, o.enemyTurns, {}, o.won, o.timedOut};
+            for (size_t slot = 0; slot < m.allyTurns.size(); ++slot)
+                m.allyTurns[slot] = o.allyTurns[slot];
             if (!WriteAll(fd, &m, sizeof m) || !WriteLandings(fd, o.effectLandings)) _exit(3);
         }
     } catch (const std::exception& error) {
@@ -122,6 +126,8 @@ bool ReadMessage(int fd, std::vector<simulation::BattleOutcome>& outcomes, std::
     o.won = m.won != 0;
     o.turns = m.turns;
     o.enemyTurns = m.enemyTurns;
+    for (size_t slot = 0; slot < o.allyTurns.size(); ++slot)
+        o.allyTurns[slot] = m.allyTurns[slot];
     o.gameSeconds = m.gameSeconds;
     o.frames = m.frames;
     o.timedOut = m.timedOut != 0;

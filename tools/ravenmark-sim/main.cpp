@@ -29,6 +29,7 @@ namespace {
 
 struct StageSummary {
     int stage = 0, runs = 0, wins = 0;
+    std::vector<double> allyTurnsMean;  // by deck slot
     double turnsMean = 0, turnsP90 = 0, turnsSpread = 0, enemyTurnsMean = 0, secondsMean = 0,
            secondsSpread = 0;
 };
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     for (int s = 0; s < stageCount; ++s) {
         std::vector<double> turns, enemyTurns, seconds;
         StageSummary summary;
+        summary.allyTurnsMean.assign(6, 0.0);
         summary.stage = options.firstStage + s;
         summary.runs = options.runs;
         for (int run = 0; run < options.runs; ++run) {
@@ -181,6 +183,8 @@ int main(int argc, char** argv) {
             summary.wins += outcome.won ? 1 : 0;
             turns.push_back(outcome.turns);
             enemyTurns.push_back(outcome.enemyTurns);
+            for (size_t slot = 0; slot < outcome.allyTurns.size(); ++slot)
+                summary.allyTurnsMean[slot] += static_cast<double>(outcome.allyTurns[slot]) / options.runs;
             seconds.push_back(outcome.gameSeconds);
             frames += outcome.frames;
             gameSeconds += outcome.gameSeconds;
@@ -209,6 +213,7 @@ int main(int argc, char** argv) {
                                      {"turns_mean", s.turnsMean},
                                      {"turns_p90", s.turnsP90},
                                      {"enemy_turns_mean", s.enemyTurnsMean},
+                                     {"ally_turns_mean_by_slot", s.allyTurnsMean},
                                      {"game_seconds_mean", s.secondsMean}});
         }
         out["effects"] = nlohmann::json::array();

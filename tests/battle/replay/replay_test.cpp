@@ -51,6 +51,28 @@ TEST(ReplayCorpus, EveryRecordedBattlePlaysAgainIdentically) {
     }
 }
 
+// Each turn is counted once: to the enemies, or to the deck slot of the ally
+// that took it; together they are the record's turn starts, and a slot
+// without a character gets none.
+TEST(ReplayCorpus, EveryTurnIsCountedOnceToItsSideAndSlot) {
+    for (const auto& file : Corpus()) {
+        SCOPED_TRACE(file.filename().string());
+        const BattleRecord recorded = replay::FromJson(Read(file));
+        const simulation::BattleRun run = Replay(recorded);
+        int allyTurns = 0;
+        for (size_t slot = 0; slot < run.outcome.allyTurns.size(); ++slot) {
+            const bool placed =
+                std::any_of(recorded.deck.begin(), recorded.deck.end(),
+                            [&](const auto& ally) { return ally.slot == static_cast<int>(slot); });
+            if (!placed && !recorded.deck.empty())
+                EXPECT_EQ(run.outcome.allyTurns[slot], 0) << "slot " << slot;
+            allyTurns += run.outcome.allyTurns[slot];
+        }
+        EXPECT_GT(allyTurns, 0);
+        EXPECT_EQ(allyTurns + run.outcome.enemyTurns, static_cast<int>(run.record.checkUps.size()));
+    }
+}
+
 // What only the player sees draws from the presentation stream: drawing far
 // more from it (more scatter, more sparks) leaves every rule roll in place.
 TEST(ReplayCorpus, MoreDrawsForTheLookLeaveEveryRecordIdentical) {

@@ -2,11 +2,16 @@
 # texts each shot logged, and reading or changing the stored player data through ravenmark-save.
 # The including script sets PROGRAM, SAVE_TOOL (for the stored data), OUT and DATA_HOME.
 
-# A run of the game on `script` for `frames` frames with a fixed seed; its log lands in `log_var`.
-# A run that fails, or a `wait` that never saw its text, stops the check.
+# A run of the game on `script` for `frames` frames on a fixed seed, 7 unless `SEED n` names
+# another; its log lands in `log_var`. A run that fails, or a `wait` that never saw its text, stops
+# the check; `IF_NEVER_CAME text why` says `why` when the wait for `text` is the one given up.
 function(journey_run name script frames log_var)
+  cmake_parse_arguments(PARSE_ARGV 4 run "" "SEED" "IF_NEVER_CAME")
+  if(NOT DEFINED run_SEED)
+    set(run_SEED 7)
+  endif()
   execute_process(COMMAND ${PROGRAM} --screenshot ${OUT}/${name}-final.png --frames ${frames} --input ${script}
-                          --data-home ${DATA_HOME} --seed 7
+                          --data-home ${DATA_HOME} --seed ${run_SEED}
                   WORKING_DIRECTORY ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${name}:\n${out}${err}")
   if(NOT status EQUAL 0)
@@ -14,6 +19,14 @@ function(journey_run name script frames log_var)
   endif()
   string(REGEX MATCH "gave up waiting for [^\n]*" gaveUp "${err}")
   if(gaveUp)
+    if(run_IF_NEVER_CAME)
+      list(GET run_IF_NEVER_CAME 0 waited)
+      list(GET run_IF_NEVER_CAME 1 why)
+      string(FIND "${err}" "gave up waiting for \"${waited}\"" at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "${name}: ${why}")
+      endif()
+    endif()
     message(FATAL_ERROR "${name}: a step never came: ${gaveUp}")
   endif()
   set(${log_var} "${err}" PARENT_SCOPE)

@@ -72,7 +72,7 @@ if(NOT wornUpgrade EQUAL 1 OR NOT wearer STREQUAL firstUid)
   message(FATAL_ERROR "the worn piece is stored with upgrade '${wornUpgrade}' on '${wearer}'")
 endif()
 
-journey_run(gear-battle ${SCRIPTS}/gear-battle.input 230 battle)
+journey_run(gear-battle ${SCRIPTS}/gear-battle.input 234 battle)
 shot_value("${equip}" gear-upgraded-info.png "(\\| GradeText=.*\\| Text=분해 \\|)" infoBefore)
 shot_value("${battle}" gear-kept-info.png "(\\| GradeText=.*\\| Text=분해 \\|)" infoKept)
 if(NOT infoKept STREQUAL infoBefore)
@@ -95,8 +95,9 @@ if(placedRelic LESS 0)
   message(FATAL_ERROR "relic deck 1 is stored empty")
 endif()
 
-journey_run(gear-restart ${SCRIPTS}/gear-restart.input 70 again)
+journey_run(gear-restart ${SCRIPTS}/gear-restart.input 76 again)
 foreach(pair "gear-items-after.png;gear-again-items.png;\\| Title=아이템 정보 .*\\| Text=x10 \\|"
+             "gear-equipment-after.png;gear-again-equipment.png;\\| GradeText=.*\\| StoredCountText=[^|]*\\|"
              "gear-stage-after.png;gear-again-stage.png;\\| Title=캐릭터 덱 .*\\| Text=시작 \\|"
              "gear-info-after.png;gear-again-info.png;\\| GradeText=.*\\| Text=분해 \\|")
   list(GET pair 0 shotBefore)

@@ -1,6 +1,7 @@
 // The command panel's scene parts, made in code when the scene does not hold them.
 #include "screens/battle/InventoryPopup.h"
 #include "screens/battle/TurnOnBehaviourView.h"
+#include "ui/Localize.h"
 
 namespace ravenmark {
 namespace {
@@ -49,15 +50,15 @@ Text* Block(GameObject* parent, const std::string& name, float top, float bottom
     return text;
 }
 
-// A drawn button with its label, styled as the battle's AUTO and SPEED.
+// A drawn button with its label in the player's language, styled as the battle's AUTO and SPEED.
 Button* FaceButton(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
-                   const std::string& label) {
+                   const std::string& labelKey) {
     GameObject* object = Area(parent, name, centre, size);
     Image* face = object->AddComponent<Image>();
     face->sprite = "ButtonBack";
     face->color = Color{0.12f, 0.12f, 0.16f, 0.85f};
     Text* text = Area(object, "Text", {0, 0}, size)->AddComponent<Text>();
-    text->text = label;
+    text->text = Localize(labelKey);
     text->fontSize = 26;
     text->color = Color::White();
     return object->AddComponent<Button>();
@@ -141,11 +142,11 @@ void TurnOnBehaviourView::BuildParts() {
     passiveIsNotTargetingObj =
         Block(behaviourInfoRoot, "PassiveIsNotTargeting", -175, -245, 20)->gameObject();
     passiveIsNotTargetingObj->GetComponent<Text>()->text = "패시브 스킬은 대상을 선택해 사용하지 않습니다.";
-    FaceButton(behaviourInfoRoot, "ButtonCancel", {0, -300}, {240, 70}, "CANCEL")->AddListener([this] {
+    FaceButton(behaviourInfoRoot, "ButtonCancel", {0, -300}, {240, 70}, "ui_cancel")->AddListener([this] {
         OnBehaviourCancel();
     });
     // In the bottom bar between the skill row and AUTO, where nothing else is pressed.
-    FaceButton(rootView, kEndTurnName, kEndTurnCentre, kEndTurnSize, "END TURN")->AddListener([this] {
+    FaceButton(rootView, kEndTurnName, kEndTurnCentre, kEndTurnSize, "ui_end_turn")->AddListener([this] {
         ButtonEndTurn();
     });
 

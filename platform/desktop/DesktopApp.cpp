@@ -390,7 +390,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
                 ToggleFullScreen();
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.button != SDL_BUTTON_LEFT || (takesPresses_ && !takesPresses_())) break;
             point(event.button.x, event.button.y, x, y);
             pointer_->Press(x, y);
             break;

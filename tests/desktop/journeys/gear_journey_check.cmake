@@ -87,7 +87,7 @@ shot_value("${battle}" gear-turn-1.png "Hp=HP  <color=#FFFFFF>[0-9]+</color>/<co
 expect("${battle}" gear-potion.png "Name=회복 물약 \\| Type=ACTIVE \\| Cost=x2" "the item pop-up offers the potion, two held")
 expect("${battle}" gear-healed.png "USED ITEM : 1/10" "the used-item counter counts the potion")
 shot_value("${battle}" gear-healed.png "FloatingText - [0-9]+=HP \\+ ([1-9][0-9]*) \\|" healed)
-# 30 % of the target's maximum, scaled by the drinker's and the target's element affinity.
+# 30 % of the target's maximum (at most what it had lost).
 message("the potion healed ${healed} of the first place's ${firstMaxHp}")
 stored_database(UserInventoryDatabase inventory)
 string(JSON placedRelic GET "${inventory}" placedRelicDecks 0 0)

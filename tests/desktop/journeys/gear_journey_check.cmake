@@ -72,7 +72,7 @@ if(NOT wornUpgrade EQUAL 1 OR NOT wearer STREQUAL firstUid)
   message(FATAL_ERROR "the worn piece is stored with upgrade '${wornUpgrade}' on '${wearer}'")
 endif()
 
-journey_run(gear-battle ${SCRIPTS}/gear-battle.input 230 battle)
+journey_run(gear-battle ${SCRIPTS}/gear-battle.input 234 battle)
 shot_value("${equip}" gear-upgraded-info.png "(\\| GradeText=.*\\| Text=분해 \\|)" infoBefore)
 shot_value("${battle}" gear-kept-info.png "(\\| GradeText=.*\\| Text=분해 \\|)" infoKept)
 if(NOT infoKept STREQUAL infoBefore)
@@ -87,7 +87,7 @@ shot_value("${battle}" gear-turn-1.png "Hp=HP  <color=#FFFFFF>[0-9]+</color>/<co
 expect("${battle}" gear-potion.png "Name=회복 물약 \\| Type=ACTIVE \\| Cost=x2" "the item pop-up offers the potion, two held")
 expect("${battle}" gear-healed.png "USED ITEM : 1/10" "the used-item counter counts the potion")
 shot_value("${battle}" gear-healed.png "FloatingText - [0-9]+=HP \\+ ([1-9][0-9]*) \\|" healed)
-# 30 % of the target's maximum, scaled by the drinker's and the target's element affinity.
+# 30 % of the target's maximum (at most what it had lost).
 message("the potion healed ${healed} of the first place's ${firstMaxHp}")
 stored_database(UserInventoryDatabase inventory)
 string(JSON placedRelic GET "${inventory}" placedRelicDecks 0 0)
@@ -95,8 +95,9 @@ if(placedRelic LESS 0)
   message(FATAL_ERROR "relic deck 1 is stored empty")
 endif()
 
-journey_run(gear-restart ${SCRIPTS}/gear-restart.input 70 again)
+journey_run(gear-restart ${SCRIPTS}/gear-restart.input 76 again)
 foreach(pair "gear-items-after.png;gear-again-items.png;\\| Title=아이템 정보 .*\\| Text=x10 \\|"
+             "gear-equipment-after.png;gear-again-equipment.png;\\| GradeText=.*\\| StoredCountText=[^|]*\\|"
              "gear-stage-after.png;gear-again-stage.png;\\| Title=캐릭터 덱 .*\\| Text=시작 \\|"
              "gear-info-after.png;gear-again-info.png;\\| GradeText=.*\\| Text=분해 \\|")
   list(GET pair 0 shotBefore)

@@ -11,6 +11,9 @@
 namespace ravenmark {
 namespace {
 
+// The front columns' heads-up displays end some 170 canvas pixels either side of the centre.
+constexpr float kUseSkillBannerWidth = 320;
+
 Text* Label(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
             int fontSize) {
     GameObject* object = parent->CreateChild(name);
@@ -67,11 +70,13 @@ BattleScreenView* BattleScreenView::Build(BattleModeView& battle) {
     view->autoButton->AddListener([pressed] { pressed->ButtonAutoOnOff(); });
     view->speedx2Button->AddListener([pressed] { pressed->ButtonSpeedx2(); });
 
+    // The use-skill banner keeps to the gap between the two front columns, clear of
+    // the front combatants' heads-up displays and their status icons.
     GameObject* banner = ui->CreateChild("UseSkillInfo");
     RectLayout* bannerLayout = banner->AddComponent<RectLayout>();
     bannerLayout->anchorMin = bannerLayout->anchorMax = {0.5f, 1};
-    bannerLayout->offsetMin = {-300, -170};
-    bannerLayout->offsetMax = {300, -110};
+    bannerLayout->offsetMin = {-kUseSkillBannerWidth * 0.5f, -160};
+    bannerLayout->offsetMax = {kUseSkillBannerWidth * 0.5f, -100};
     banner->AddComponent<Image>()->color = Color{0, 0, 0, 0.55f};
     view->useSkillInfoRoot = banner;
     GameObject* icon = banner->CreateChild("Icon");
@@ -80,7 +85,7 @@ BattleScreenView* BattleScreenView::Build(BattleModeView& battle) {
     iconLayout->offsetMin = {10, -25};
     iconLayout->offsetMax = {60, 25};
     view->useSkillIcon = icon->AddComponent<Image>();
-    view->useSkillText = Label(banner, "Name", {0.5f, 0.5f}, {30, 0}, {480, 50}, 28);
+    view->useSkillText = Label(banner, "Name", {0.5f, 0.5f}, {30, 0}, {kUseSkillBannerWidth - 80, 50}, 26);
     banner->SetActive(false);
 
     // Under whatever the battle screens put there before (the command panel).

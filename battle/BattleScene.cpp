@@ -7,6 +7,9 @@
 namespace ravenmark {
 namespace {
 
+// The front columns' heads-up displays end some 170 canvas pixels either side of the centre.
+constexpr float kUseSkillBannerWidth = 320;
+
 GameObject* Anchor(GameObject* parent, const std::string& name, Vector3 position) {
     GameObject* anchor = parent->CreateChild(name);
     anchor->transform().localPosition = position;
@@ -81,11 +84,13 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     battle->autoButton->AddListener([battle] { battle->ButtonAutoOnOff(); });
     battle->speedx2Button->AddListener([battle] { battle->ButtonSpeedx2(); });
 
+    // The use-skill banner keeps to the gap between the two front columns, clear of
+    // the front combatants' heads-up displays and their status icons.
     GameObject* banner = ui->CreateChild("UseSkillInfo");
     RectLayout* bannerLayout = banner->AddComponent<RectLayout>();
     bannerLayout->anchorMin = bannerLayout->anchorMax = {0.5f, 1};
-    bannerLayout->offsetMin = {-300, -170};
-    bannerLayout->offsetMax = {300, -110};
+    bannerLayout->offsetMin = {-kUseSkillBannerWidth * 0.5f, -160};
+    bannerLayout->offsetMax = {kUseSkillBannerWidth * 0.5f, -100};
     banner->AddComponent<Image>()->color = Color{0, 0, 0, 0.55f};
     battle->useSkillInfoRoot = banner;
     GameObject* icon = banner->CreateChild("Icon");
@@ -94,7 +99,7 @@ BattleModeView* BuildBattleScene(Scene& scene, GameObject* canvas) {
     iconLayout->offsetMin = {10, -25};
     iconLayout->offsetMax = {60, 25};
     battle->useSkillIcon = icon->AddComponent<Image>();
-    battle->useSkillText = Label(banner, "Name", {0.5f, 0.5f}, {30, 0}, {480, 50}, 28);
+    battle->useSkillText = Label(banner, "Name", {0.5f, 0.5f}, {30, 0}, {kUseSkillBannerWidth - 80, 50}, 26);
 
     // Authored hidden: the stage selection shows the field when a battle starts.
     field->SetActive(false);

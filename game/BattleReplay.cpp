@@ -45,6 +45,10 @@ std::unique_ptr<BattleReplay> BattleReplay::Load(const std::string& file, const 
     return std::unique_ptr<BattleReplay>(new BattleReplay(std::move(record)));
 }
 
+bool BattleReplay::playing() const {
+    return begun_ && battle_ && battle_ == BattleModeView::Inst() && battle_->recorder.recording();
+}
+
 void BattleReplay::BeforeStep(Engine& engine) {
     BattleModeView* battle = BattleModeView::Inst();
     if (!begun_) {

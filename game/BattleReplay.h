@@ -27,6 +27,8 @@ class BattleReplay {
     void BeforeStep(Engine& engine);
 
     bool begun() const { return begun_; }
+    // From the battle's start to its end: the player's presses must not reach it meanwhile.
+    bool playing() const;
     // "identical", or the first difference (or why the battle could not begin); empty while
     // the battle has not ended.
     const std::string& verdict() const { return verdict_; }

@@ -156,7 +156,10 @@ int RunDesktop(const GameOptions& options) {
             BackKey::Unsubscribe(backKey);
             return 2;
         }
-        if (replay) app.SetBeforeStep([&engine, &replay] { replay->BeforeStep(engine); });
+        if (replay) {
+            app.SetBeforeStep([&engine, &replay] { replay->BeforeStep(engine); });
+            app.SetPressGate([&replay] { return !replay->playing(); });
+        }
         if (offscreen)
             app.RunFrames(options.FramesToRun());
         else

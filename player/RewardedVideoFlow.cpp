@@ -41,7 +41,10 @@ void RewardedVideoFlow::AdRewardAction() {
         return;
     }
     const FreeVideoReward reward = GrantFreeVideoReward(curWatchingRewardVideoId, random_);
-    if (reward.kind == FreeVideoReward::Kind::None) return;
+    if (reward.kind == FreeVideoReward::Kind::None) {
+        Log("watched video grants no reward: '" + curWatchingRewardVideoId + "'");
+        return;
+    }
     if (onFreeRewardGranted) onFreeRewardGranted(reward);
 }
 

@@ -49,12 +49,34 @@ std::vector<std::string> ShownTexts(const Scene& scene) {
     return texts;
 }
 
-// The screen point (output pixels) at the middle of the topmost shown text that reads `wanted`,
-// or "name=text" for `wanted`; false when none shows. A text scrolled out of its list is not shown.
+// Whether `object` is `ancestor` or lies inside it.
+bool Within(const GameObject* object, const GameObject* ancestor) {
+    for (; object; object = object->parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+// Whether an object around `object` (itself included) is named `name`.
+bool HasAncestorNamed(const GameObject* object, std::string_view name) {
+    for (; object; object = object->parent())
+        if (object->name == name) return true;
+    return false;
+}
+
+// The screen point (output pixels) at the middle of the topmost text a player can tap that reads
+// `wanted`: "text", "name=text" (the text's object is so named), or either after "ancestor/" (an
+// object around it is so named: "RareCharacterLotByStone/1회 소환"). False when none shows, when
+// a text is scrolled out of its list, or when something else lies over its middle.
 bool FindTappedText(const Scene& scene, const PixelRect& viewport, const std::string& wanted, float& sx,
                     float& sy) {
+    std::string_view match = wanted, ancestor;
+    if (const size_t slash = wanted.find('/'); slash != std::string::npos) {
+        ancestor = std::string_view(wanted).substr(0, slash);
+        match = std::string_view(wanted).substr(slash + 1);
+    }
+    const std::vector<CanvasLayer> layers = LayOutCanvases(scene);
     bool found = false;
-    for (const CanvasLayer& layer : LayOutCanvases(scene)) {
+    for (const CanvasLayer& layer : layers) {
         const CanvasMapping mapping = MappingFor(layer, viewport);
         for (const CanvasNode& node : layer.nodes) {
             const Text* text = node.object->GetComponent<Text>();
@@ -62,12 +84,19 @@ bool FindTappedText(const Scene& scene, const PixelRect& viewport, const std::st
             std::string shown;
             for (char ch : text->text)
                 shown += ch == '\n' ? std::string("\\n") : std::string(1, ch);
-            if (shown != wanted && node.object->name + "=" + shown != wanted) continue;
+            if (shown != match && node.object->name + "=" + shown != match) continue;
+            if (!ancestor.empty() && !HasAncestorNamed(node.object, ancestor)) continue;
             const Vector2 centre = node.rect.centre();
             if (node.clip && !node.clip->Contains(centre.x, centre.y)) continue;
             const PixelRect r = mapping.ToScreen(node.rect);
-            sx = r.x + r.w * 0.5f;
-            sy = r.y + r.h * 0.5f;
+            const float x = r.x + r.w * 0.5f, y = r.y + r.h * 0.5f;
+            // What a tap there reaches must be the text's own: its button (an icon beside it in the
+            // button is part of it) or the surface it sits on.
+            const PointerHit hit = HitTest(layers, viewport, x, y);
+            const Button* own = node.object->GetComponentInParent<Button>();
+            if (hit.target && !Within(node.object, hit.target) && !(own && hit.button == own)) continue;
+            sx = x;
+            sy = y;
             found = true;  // later nodes lie on top: the last one found is the one a player sees
         }
     }
@@ -361,7 +390,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
                 ToggleFullScreen();
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.button != SDL_BUTTON_LEFT || (takesPresses_ && !takesPresses_())) break;
             point(event.button.x, event.button.y, x, y);
             pointer_->Press(x, y);
             break;

@@ -62,6 +62,9 @@ class DesktopApp {
     // Called before every fixed step, between the steps a frame runs: where a battle replay
     // plays the recorded presses, as the frame's own input comes before its steps.
     void SetBeforeStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+    // While `takesPresses` says no, a press of the pointer (the player's or a script's) reaches
+    // nothing: a battle replay plays only the recorded presses.
+    void SetPressGate(std::function<bool()> takesPresses) { takesPresses_ = std::move(takesPresses); }
     // Frames the script has held on its waits so far.
     int scriptFramesWaited() const { return waited_; }
     // PNG, or JPEG for a .jpg or .jpeg name.
@@ -105,6 +108,7 @@ class DesktopApp {
     FrameStats stats_;
     StepAccumulator steps_;
     std::function<void()> beforeStep_;
+    std::function<bool()> takesPresses_;
     int frame_ = 0;
     int sceneReloadsSeen_ = 0;  // the engine's count of scene reloads when input last saw the scene
     bool quitting_ = false;

@@ -11,9 +11,10 @@
 //                                   the events after it move later by the frames waited, and
 //                                   those frames run without being drawn
 //   <frame> tap <text>              click the middle of the topmost text on screen that reads
-//                                   <text> exactly ("name=text" names the object too), holding
-//                                   the script as wait does until one shows: a script that
-//                                   taps what it means keeps working when a layout moves
+//                                   <text> exactly ("name=text" names the object too, and
+//                                   "ancestor/..." an object around it), holding the script as
+//                                   wait does until one shows uncovered: a script that taps what
+//                                   it means keeps working when a layout moves
 // Frames count from 1, the first frame the program runs. '#' starts a comment.
 #include <SDL_scancode.h>
 

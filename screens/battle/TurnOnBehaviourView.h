@@ -22,6 +22,15 @@ class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStatic
   public:
     static constexpr int kSkillSlotCount = 5;
     static constexpr int kStatLineCount = 15;
+    // Where the panel's own parts lie on the 1920 x 1080 canvas (about its centre, y up): the
+    // information card in the strip left of the allies, the end-turn button in the bottom bar
+    // between the skill row and AUTO.
+    static constexpr Vector2 kCardCentre{-810, 80};
+    static constexpr Vector2 kCardSize{280, 720};
+    static constexpr Vector2 kEndTurnCentre{485, -470};
+    static constexpr Vector2 kEndTurnSize{220, 90};
+    static constexpr const char* kCardName = "CharacterInfo";
+    static constexpr const char* kEndTurnName = "ButtonEndTurn";
     static constexpr int kElementPointCount = 5;
 
     // The parts of the character information area.

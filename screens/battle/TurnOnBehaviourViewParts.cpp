@@ -1,6 +1,7 @@
 // The command panel's scene parts, made in code when the scene does not hold them.
 #include "screens/battle/InventoryPopup.h"
 #include "screens/battle/TurnOnBehaviourView.h"
+#include "ui/Localize.h"
 
 namespace ravenmark {
 namespace {
@@ -41,43 +42,68 @@ Image* Picture(GameObject* parent, const std::string& name, Vector2 at, Vector2 
     return Area(parent, name, at, size)->AddComponent<Image>();
 }
 
+// A box of wrapped lines across the card's width, from `top` down to `bottom`.
+Text* Block(GameObject* parent, const std::string& name, float top, float bottom, int fontSize) {
+    Text* text = Area(parent, name, {0, (top + bottom) * 0.5f}, {260, top - bottom})->AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->alignment = TextAnchor::UpperLeft;
+    return text;
+}
+
+// A drawn button with its label in the player's language, styled as the battle's AUTO and SPEED.
+Button* FaceButton(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size,
+                   const std::string& labelKey) {
+    GameObject* object = Area(parent, name, centre, size);
+    Image* face = object->AddComponent<Image>();
+    face->sprite = "ButtonBack";
+    face->color = Color{0.12f, 0.12f, 0.16f, 0.85f};
+    Text* text = Area(object, "Text", {0, 0}, size)->AddComponent<Text>();
+    text->text = Localize(labelKey);
+    text->fontSize = 26;
+    text->color = Color::White();
+    return object->AddComponent<Button>();
+}
+
 }  // namespace
 
 void TurnOnBehaviourView::BuildParts() {
     if (!rootView || characterInfoRoot) return;
 
-    // The information card stands above the skill row at the screen's left
-    // edge (the canvas is 1920 x 1080 about its centre): every line keeps
-    // inside its 640 x 520, with a margin.
-    characterInfoRoot = Area(rootView, "CharacterInfo", {-620, -100}, {640, 520});
+    // The information card fills the strip at the screen's left edge, left of
+    // the allies' back column and its heads-up displays (the canvas is
+    // 1920 x 1080 about its centre): every line keeps inside its 280 x 720.
+    characterInfoRoot = Area(rootView, kCardName, kCardCentre, kCardSize);
     Backdrop(characterInfoRoot);
     CharacterInfo& c = characterInfo;
-    c.portraitFrame = Picture(characterInfoRoot, "PortraitFrame", {-235, 185}, {130, 130});
-    c.portrait = Picture(characterInfoRoot, "Portrait", {-235, 185}, {120, 120});
-    c.nameText = Line(characterInfoRoot, "Name", -150, 225, 330, 32);
-    c.elementText = Line(characterInfoRoot, "Element", -150, 185, 330, 26);
-    c.roleFrame = Picture(characterInfoRoot, "RoleFrame", {255, 200}, {70, 70});
-    c.roleIcon = Picture(characterInfoRoot, "RoleIcon", {255, 200}, {56, 56});
-    c.placeText = Line(characterInfoRoot, "Place", -150, 145, 330, 26);
-    c.levelText = Line(characterInfoRoot, "Level", -300, 95, 190, 26);
-    c.upgradeText = Line(characterInfoRoot, "Upgrade", -95, 95, 170, 26);
-    c.expText = Line(characterInfoRoot, "Exp", 90, 95, 210, 26);
-    c.expBar = Picture(characterInfoRoot, "ExpBar", {0, 65}, {600, 12});
+    constexpr float left = -130, width = 260;
+    c.portraitFrame = Picture(characterInfoRoot, "PortraitFrame", {-70, 290}, {120, 120});
+    c.portrait = Picture(characterInfoRoot, "Portrait", {-70, 290}, {110, 110});
+    c.roleFrame = Picture(characterInfoRoot, "RoleFrame", {85, 305}, {64, 64});
+    c.roleIcon = Picture(characterInfoRoot, "RoleIcon", {85, 305}, {52, 52});
+    c.nameText = Line(characterInfoRoot, "Name", left, 200, width, 30);
+    c.elementText = Line(characterInfoRoot, "Element", left, 165, width, 24);
+    c.placeText = Line(characterInfoRoot, "Place", left, 135, width, 24);
+    c.levelText = Line(characterInfoRoot, "Level", left, 100, 135, 22);
+    c.upgradeText = Line(characterInfoRoot, "Upgrade", 10, 100, 120, 22);
+    c.expText = Line(characterInfoRoot, "Exp", left, 70, width, 22);
+    c.expBar = Picture(characterInfoRoot, "ExpBar", {0, 48}, {width, 10});
     c.expBar->type = Image::Type::Filled;
-    c.hpText = Line(characterInfoRoot, "Hp", -300, 32, 300, 24);
-    c.mpText = Line(characterInfoRoot, "Mp", -300, 2, 300, 24);
-    c.shieldText = Line(characterInfoRoot, "Shield", -300, -28, 300, 24);
-    // Two columns of stats and a third of element points, 24 pixels a row.
+    c.hpText = Line(characterInfoRoot, "Hp", left, 20, width, 22);
+    c.mpText = Line(characterInfoRoot, "Mp", left, -8, width, 22);
+    c.shieldText = Line(characterInfoRoot, "Shield", left, -36, width, 22);
+    // Two columns of stats, then the element points in the same two columns,
+    // 22 pixels a row.
     c.statTexts.clear();
     for (int i = 0; i < kStatLineCount; ++i) {
-        const float left = i % 2 == 0 ? -300.0f : -90.0f;
-        const float y = -58.0f - 24.0f * static_cast<float>(i / 2);
-        c.statTexts.push_back(Line(characterInfoRoot, "Stat" + std::to_string(i), left, y, 200, 20));
+        const float x = i % 2 == 0 ? left : 5.0f;
+        const float y = -70.0f - 22.0f * static_cast<float>(i / 2);
+        c.statTexts.push_back(Line(characterInfoRoot, "Stat" + std::to_string(i), x, y, 130, 17));
     }
     c.elementTexts.clear();
     for (int i = 0; i < kElementPointCount; ++i) {
-        const float y = -58.0f - 24.0f * static_cast<float>(i);
-        c.elementTexts.push_back(Line(characterInfoRoot, "Element" + std::to_string(i), 120, y, 180, 20));
+        const float x = i % 2 == 0 ? left : 5.0f;
+        const float y = -256.0f - 22.0f * static_cast<float>(i / 2);
+        c.elementTexts.push_back(Line(characterInfoRoot, "Element" + std::to_string(i), x, y, 130, 17));
     }
 
     behaviourListRoot = Area(rootView, "BehaviourList", {0, -440}, {700, 140});
@@ -98,26 +124,29 @@ void TurnOnBehaviourView::BuildParts() {
         skillSlots.push_back(slot);
     }
 
-    behaviourInfoRoot = Area(rootView, "BehaviourInfo", {-620, -100}, {640, 520});
+    // The chosen behaviour takes the character card's place.
+    behaviourInfoRoot = Area(rootView, "BehaviourInfo", kCardCentre, kCardSize);
     Backdrop(behaviourInfoRoot);
     BehaviourInfo& b = behaviourInfo;
-    b.elementImage = Picture(behaviourInfoRoot, "Element", {-240, 180}, {130, 130});
-    b.icon = Picture(behaviourInfoRoot, "Icon", {-240, 180}, {120, 120});
-    b.nameText = Label(behaviourInfoRoot, "Name", {0, 220}, 32);
-    b.typeText = Label(behaviourInfoRoot, "Type", {0, 180});
-    b.costText = Label(behaviourInfoRoot, "Cost", {0, 140});
-    b.descriptionText = Label(behaviourInfoRoot, "Description", {0, 40});
-    notEnoughCostText = Label(behaviourInfoRoot, "NotEnoughCost", {0, -120});
+    b.elementImage = Picture(behaviourInfoRoot, "Element", {-70, 290}, {120, 120});
+    b.icon = Picture(behaviourInfoRoot, "Icon", {-70, 290}, {110, 110});
+    b.nameText = Line(behaviourInfoRoot, "Name", left, 200, width, 30);
+    b.typeText = Line(behaviourInfoRoot, "Type", left, 165, width, 24);
+    b.costText = Line(behaviourInfoRoot, "Cost", left, 135, width, 24);
+    b.descriptionText = Block(behaviourInfoRoot, "Description", 115, -95, 22);
+    notEnoughCostText = Block(behaviourInfoRoot, "NotEnoughCost", -105, -165, 20);
     notEnoughCostText->color = Color{1.0f, 0.42f, 0.42f, 1.0f};
     notEnoughCostText->gameObject()->AddComponent<Animation>()->AddClip("Twinkling", 0.6f);
-    notTargetObj = Area(behaviourInfoRoot, "NotTarget", {0, -180}, {600, 40});
-    notTargetObj->AddComponent<Text>()->text = "선택할 수 있는 대상이 없습니다.";
-    passiveIsNotTargetingObj = Area(behaviourInfoRoot, "PassiveIsNotTargeting", {0, -180}, {600, 40});
-    passiveIsNotTargetingObj->AddComponent<Text>()->text = "패시브 스킬은 대상을 선택해 사용하지 않습니다.";
-    Area(behaviourInfoRoot, "ButtonCancel", {-150, -230}, {240, 70})
-        ->AddComponent<Button>()
-        ->AddListener([this] { OnBehaviourCancel(); });
-    Area(rootView, "ButtonEndTurn", {820, -440}, {240, 90})->AddComponent<Button>()->AddListener([this] {
+    notTargetObj = Block(behaviourInfoRoot, "NotTarget", -175, -245, 20)->gameObject();
+    notTargetObj->GetComponent<Text>()->text = "선택할 수 있는 대상이 없습니다.";
+    passiveIsNotTargetingObj =
+        Block(behaviourInfoRoot, "PassiveIsNotTargeting", -175, -245, 20)->gameObject();
+    passiveIsNotTargetingObj->GetComponent<Text>()->text = "패시브 스킬은 대상을 선택해 사용하지 않습니다.";
+    FaceButton(behaviourInfoRoot, "ButtonCancel", {0, -300}, {240, 70}, "ui_cancel")->AddListener([this] {
+        OnBehaviourCancel();
+    });
+    // In the bottom bar between the skill row and AUTO, where nothing else is pressed.
+    FaceButton(rootView, kEndTurnName, kEndTurnCentre, kEndTurnSize, "ui_end_turn")->AddListener([this] {
         ButtonEndTurn();
     });
 

@@ -9,6 +9,8 @@
 #include "screens/common/ModifierText.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
+#include "ui/Localize.h"
+#include "ui/TextFormat.h"
 #include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
@@ -56,8 +58,9 @@ void EquipmentDetails::Refresh(const EquipmentCombineData* entry) const {
         icon->Clear(bColor);
         gradeText->text.clear();
         gradeText->color = bColor;
-        nameText->text = UserInventoryDatabase::Inst().equipments.empty() ? "보유중인 장비가 없습니다."
-                                                                          : "장비를 선택해주세요.";
+        nameText->text =
+            Localize(UserInventoryDatabase::Inst().equipments.empty() ? "보유중인 장비가 없습니다."
+                                                                      : "장비를 선택해주세요.");
         return;
     }
     EquipmentContentItemChild::Refresh(*icon, *entry, false);
@@ -70,7 +73,7 @@ void EquipmentDetails::Refresh(const EquipmentCombineData* entry) const {
     for (size_t row = 0; row < stats.size() && row < statValueTexts.size(); ++row) {
         statValueTexts[row]->text = ModifierValueText(*stats[row]);
         statValueTexts[row]->color = ModifierValueColor(*stats[row]);
-        statNameTexts[row]->text = StatTypeName(stats[row]->statType);
+        statNameTexts[row]->text = ModifierStatName(*stats[row]);
     }
 }
 

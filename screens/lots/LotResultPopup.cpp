@@ -24,14 +24,14 @@ void DrawLootIcon(IconCell& cell, const DropLootData& loot) {
                 DrawGradedCell(cell, CharacterFigureSprite(*data), data->gradeType,
                                IconCell::Layout::Character);
                 if (colors) cell.frame->color = colors->GetElementColor(data->elementType);
-                cell.bottomText->text = data->displayName;
+                cell.SetBottomName(data->displayName);
                 return;
             }
             break;
         case DropLootType::Equipment:
             if (const EquipmentData* data = ItemDatabaseResoucesLoad::Inst().FindEquipmentData(loot.idx)) {
                 DrawGradedCell(cell, data->iconSprite, data->gradeType, IconCell::Layout::Item);
-                cell.bottomText->text = data->displayName;
+                cell.SetBottomName(data->displayName);
                 return;
             }
             break;

@@ -135,6 +135,45 @@ TEST_F(DesktopAppFixture, ATapWaitsForItsTextAndClicksTheButtonUnderIt) {
     EXPECT_EQ(label->text, "눌렀다");
 }
 
+TEST_F(DesktopAppFixture, ATapNamesItsButtonByAnAncestorAndWaitsWhileSomethingCoversIt) {
+    auto caption = [&](GameObject* parent) {
+        GameObject* object = engine.scene().CreateObject("Caption", parent);
+        object->AddComponent<RectLayout>()->Stretch();
+        object->AddComponent<Text>()->text = "출발";
+    };
+    caption(lamp->gameObject());
+    // A second button with the same caption, drawn later: a bare tap would take it.
+    GameObject* canvas = lamp->gameObject()->parent();
+    GameObject* other = engine.scene().CreateObject("Other", canvas);
+    auto* layout = other->AddComponent<RectLayout>();
+    layout->anchorMin = layout->anchorMax = {0, 0};
+    layout->offsetMin = {100, 100};
+    layout->offsetMax = {400, 300};
+    other->AddComponent<Image>();
+    int others = 0;
+    other->AddComponent<Button>()->AddListener([&others] { ++others; });
+    caption(other);
+    // A sheet over the first button, as a pop-up's backdrop would lie over the screen under it.
+    GameObject* sheet = engine.scene().CreateObject("Sheet", canvas);
+    auto* sheetLayout = sheet->AddComponent<RectLayout>();
+    sheetLayout->anchorMin = sheetLayout->anchorMax = {0, 0};
+    sheetLayout->offsetMin = {1400, 0};
+    sheetLayout->offsetMax = {1920, 400};
+    sheet->AddComponent<Image>();
+
+    app->SetScript(InputScript::Parse("2 tap Go/출발\n", "script"));
+    auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            app->Frame(1.0f / 60.0f);
+    };
+    frames(4);
+    EXPECT_EQ(label->text, "기다림") << "covered: the tap holds";
+    sheet->SetActive(false);
+    frames(3);
+    EXPECT_EQ(label->text, "눌렀다");
+    EXPECT_EQ(others, 0);
+}
+
 TEST_F(DesktopAppFixture, FocusAndMinimisingPauseOnceAndClosingTheWindowQuits) {
     std::vector<bool> pauses;
     int quits = 0;

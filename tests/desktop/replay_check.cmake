@@ -25,7 +25,7 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL "identical\n")
   message(FATAL_ERROR "ravenmark-sim --replay parted from the battle played by hand (exit ${status}):\n${out}${err}")
 endif()
 
-execute_process(COMMAND ${PROGRAM} --replay ${record} --screenshot ${OUT}/replay.png --frames 30
+execute_process(COMMAND ${PROGRAM} --replay ${record} --screenshot ${OUT}/replay.png --frames 90
                         --input ${SCRIPTS}/replay_result.input --data-home ${OUT}/replayed
                 WORKING_DIRECTORY ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out MATCHES "replay: identical\n")

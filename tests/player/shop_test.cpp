@@ -319,6 +319,16 @@ TEST_F(VideoFlowTest, AVideoClosedEarlyOrFailingToShowGrantsNothing) {
     EXPECT_TRUE(granted.empty());
 }
 
+TEST_F(VideoFlowTest, AWatchedVideoForAnIdThatIsNoRewardGrantsAndSavesNothingAndSaysSo) {
+    const auto saved = Stored();
+    ads.Latest().Loaded();
+    flow.WatchVideoAds("diamond_free_1");
+    ads.Latest().Earn();
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(Stored(), saved);
+    EXPECT_TRUE(engine.log().Contains("watched video grants no reward: 'diamond_free_1'"));
+}
+
 TEST_F(VideoFlowTest, APressWithoutALoadedVideoOnlyStartsANewLoad) {
     flow.WatchVideoAds(kCoinFreeReward);
     EXPECT_FALSE(flow.curAdShowing);

@@ -1,5 +1,7 @@
 #include "ui/widgets/IconCell.h"
 
+#include <algorithm>
+
 #include "foundation/presentation/ButtonSound.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -27,7 +29,7 @@ IconCell* IconCell::Build(const ViewBuilder& parent, const std::string& name, fl
     ViewBuilder icon = cell.Child("Icon").Size(size * 0.8f, size * 0.8f);
     made->icon = icon.AddImage("");
     made->icon->raycastTarget = false;
-    const int font = static_cast<int>(size * style::kCellFontSize / 180.0f);
+    const int font = made->BaseFontSize();
     made->topText = cell.Child("TopText")
                         .Size(size * 0.9f, size * 0.5f)
                         .At(0, size * 0.2f)
@@ -63,9 +65,30 @@ void IconCell::Clear(Color frameColor) {
     topText->text.clear();
     centerText->text.clear();
     bottomText->text.clear();
+    bottomText->fontSize = BaseFontSize();
     badgeBack->gameObject()->SetActive(false);
     for (GameObject* mark : {lockMark, placedMark, checkMark, emptyMark, selectMark, blind})
         mark->SetActive(false);
+}
+
+int IconCell::BaseFontSize() const {
+    return static_cast<int>(size_ * widget_style::kCellFontSize / 180.0f);
+}
+
+void IconCell::SetBottomName(const std::string& name) {
+    // Widths in font sizes: a Hangul or kana glyph about one, a Latin letter or digit about half.
+    float ems = 0;
+    for (size_t i = 0; i < name.size();) {
+        const unsigned char lead = static_cast<unsigned char>(name[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        ems += length >= 3 ? 1.0f : 0.55f;
+        i += length;
+    }
+    const float width = size_ * 0.86f;
+    const int base = BaseFontSize();
+    bottomText->fontSize =
+        ems * static_cast<float>(base) > width ? std::max(base / 2, static_cast<int>(width / ems)) : base;
+    bottomText->text = name;
 }
 
 void IconCell::SetPicture(const std::string& sprite, Layout layout) {

@@ -38,10 +38,14 @@ class IconCell final : public ComponentOf<IconCell> {
     enum class Layout { SmallIcon, Item, Character };
     void SetPicture(const std::string& sprite, Layout layout);
     void SetBadge(const std::string& sprite, Color backColor);
+    // A name on the bottom line, drawn smaller when it would not fit the cell's width on one line.
+    void SetBottomName(const std::string& name);
 
     void RemapReferences(const ObjectRemap& remap) override;
 
   private:
+    int BaseFontSize() const;
+
     float size_ = 180.0f;
 };
 

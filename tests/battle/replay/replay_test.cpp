@@ -64,8 +64,9 @@ TEST(ReplayCorpus, EveryTurnIsCountedOnceToItsSideAndSlot) {
             const bool placed =
                 std::any_of(recorded.deck.begin(), recorded.deck.end(),
                             [&](const auto& ally) { return ally.slot == static_cast<int>(slot); });
-            if (!placed && !recorded.deck.empty())
+            if (!placed && !recorded.deck.empty()) {
                 EXPECT_EQ(run.outcome.allyTurns[slot], 0) << "slot " << slot;
+            }
             allyTurns += run.outcome.allyTurns[slot];
         }
         EXPECT_GT(allyTurns, 0);

@@ -6,6 +6,7 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
 #include "battle/TurnCommandPanel.h"
+#include "battle/behaviours/BehaviourText.h"
 #include "battle/effects/DebuffProvocationEffectData.h"
 #include "battle/effects/DebuffSelfHarmEffectData.h"
 #include "battle/effects/DebuffSleepEffectData.h"
@@ -121,7 +122,7 @@ void BaseCharacter::OnPlayBehaviour(BaseBehaviour* selectBehaviour,
     selectBehaviour->OnPlayBehaviour(std::move(targetableCharacters), targetedCharacter);
     RefreshHUDALL();
     if (curBattleMode)
-        curBattleMode->ShowUseSkillInfo(selectBehaviour->iconSprite, selectBehaviour->displayName);
+        curBattleMode->ShowUseSkillInfo(selectBehaviour->iconSprite, BehaviourName(*selectBehaviour));
 }
 
 void BaseCharacter::OnEndTurn() {

@@ -9,6 +9,7 @@
 #include "screens/common/ModifierText.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
+#include "ui/Localize.h"
 #include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
@@ -64,7 +65,7 @@ void EquipmentDetails::Refresh(const EquipmentCombineData* entry) const {
     const GradeType grade = entry->gameData->gradeType;
     gradeText->text = GradeLine(grade);
     gradeText->color = colors ? colors->GetGradeColor(grade) : style::kBodyColor;
-    nameText->text = entry->gameData->displayName + " <color=#FF8800>+" +
+    nameText->text = LocalizedName(*entry->gameData) + " <color=#FF8800>+" +
                      std::to_string(entry->userData->upgrade) + "</color>";
     const auto stats = UpgradedEquipmentStats(*entry->gameData, entry->userData->upgrade);
     for (size_t row = 0; row < stats.size() && row < statValueTexts.size(); ++row) {

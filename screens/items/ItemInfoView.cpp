@@ -14,6 +14,7 @@
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/items/ItemContentItemChild.h"
+#include "ui/Localize.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -225,10 +226,10 @@ void ItemInfoView::RefreshItemInfo(ItemCombineData* data) {
         return;
     }
     ItemContentItemChild::Refresh(*infoIcon, *curSelectCombineData, false);
-    nameText->text = curSelectCombineData->gameData->displayName;
+    nameText->text = LocalizedName(*curSelectCombineData->gameData);
     gradeText->text = GradeLine(grade);
     const auto& behaviour = curSelectCombineData->gameData->itemData;
-    infoText->text = behaviour ? behaviour->description : std::string();
+    infoText->text = behaviour ? LocalizedDescription(*curSelectCombineData->gameData) : std::string();
 }
 
 void ItemInfoView::RefreshCountUpgrade() {

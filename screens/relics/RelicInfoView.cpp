@@ -18,6 +18,7 @@
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/relics/RelicContentItemChild.h"
+#include "ui/Localize.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -164,7 +165,8 @@ void RelicInfoView::RefreshRelicInfo(const RelicCombineData* data) {
     }
     RelicContentItemChild::Refresh(*infoIcon, *data, false);
     const int copies = data->userData->count;
-    nameText->text = data->gameData->displayName + " <color=#FF8800>+" + std::to_string(copies) + "</color>";
+    nameText->text =
+        LocalizedName(*data->gameData) + " <color=#FF8800>+" + std::to_string(copies) + "</color>";
     const auto stats =
         CharacterDatabaseStaticJson::DeepCopyRelicStatAndUpgrade(data->gameData->statModifyers, copies);
     for (size_t row = 0; row < stats.size() && row < statTexts.size(); ++row) {

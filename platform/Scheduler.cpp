@@ -206,6 +206,7 @@ void Scheduler::Destroy(uint64_t id) {
     if (it == tasks_.end()) return;
     std::unique_ptr<RoutineTask> task = std::move(it->second);
     tasks_.erase(it);
+    orderHasEnded_ = true;
     // Destroying the root frame destroys the nested frames it holds; their
     // destructors may stop or start other routines, so the task is gone first.
     if (task->root) task->root.destroy();
@@ -219,9 +220,15 @@ void Scheduler::BeginFrame(uint64_t frame, double scaledTime, double realTime, f
 }
 
 void Scheduler::Tick() {
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [this](uint64_t id) { return !Find(id); }),
-                 order_.end());
-    const std::vector<uint64_t> snapshot = order_;
+    if (orderHasEnded_) {
+        order_.erase(std::remove_if(order_.begin(), order_.end(), [this](uint64_t id) { return !Find(id); }),
+                     order_.end());
+        orderHasEnded_ = false;
+    }
+    // The routines of the frame's start; the list's room is kept from frame to frame.
+    std::vector<uint64_t> snapshot;
+    snapshot.swap(ticking_);
+    snapshot.assign(order_.begin(), order_.end());
     for (uint64_t id : snapshot) {
         RoutineTask* task = Find(id);
         if (!task || task->done || task->running) continue;
@@ -229,6 +236,7 @@ void Scheduler::Tick() {
         if (w.kind == WaitKind::FrameTimer && frame_ > w.sinceFrame) *w.timer += deltaTime_;
         if (Ready(*task)) Resume(*task);
     }
+    ticking_.swap(snapshot);
 }
 
 }  // namespace ravenmark

@@ -70,7 +70,9 @@ class Scheduler {
     RoutineTask* Find(uint64_t id) const;
 
     std::unordered_map<uint64_t, std::unique_ptr<RoutineTask>> tasks_;
-    std::vector<uint64_t> order_;  // start order
+    std::vector<uint64_t> order_;    // start order
+    bool orderHasEnded_ = false;     // order_ still names routines that have ended
+    std::vector<uint64_t> ticking_;  // Tick's list, kept for its room
     uint64_t nextId_ = 1;
     uint64_t frame_ = 0;
     double scaledTime_ = 0.0;

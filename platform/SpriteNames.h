@@ -5,6 +5,10 @@
 //   "Figure:<role>:<element>:<grade>"  a combatant: role "Dealer", "Debuffer", "Supporter",
 //                                      "Tanker", "Multi"; element "FIRE" .. "NORMAL"; grade "B" .. "SSS"
 //   "Background:<n>"                   battle background number n
+//   "Gear:<kind>:<grade>"              an equipment piece: kind "Sword", "Spear", "Shield", "Armor",
+//                                      "Necklace", "Ring"; grade "B" .. "SSS"
+//   "Item:<kind>:<grade>"              an item: kind "Heal", "Mana", "Antidote", "Haste", "Elixir"
+//                                      (flasks), "Bomb", "Charm", "Feather", "Blessing"
 //   "Fx:<kind>[:<element>]"            a display visual: "Explosion", "Bullet", "Projectile", "Chain",
 //                                      "Beam", "BeamStart", "BeamEnd", "Hit", or a kept status visual
 //                                      ("Stun", "Sleep", "Shield", "Buff", "Debuff", "Poison", "Burn",

@@ -86,6 +86,13 @@ std::string ElementNameKey(ElementType elementType) {
     return "element_" + ElementTypeName(elementType);
 }
 
+std::string StatNameKey(StatType statType) {
+    const int value = ToInt(statType);
+    if (value >= ToInt(StatType::fire) && value <= ToInt(StatType::normal))
+        return ElementNameKey(static_cast<ElementType>(value - ToInt(StatType::fire)));
+    return "stat_" + StatTypeName(statType);
+}
+
 void GameData::ReadFields(FieldReader& r) {
     r.Read("idx", idx, Required());
     r.Read("displayName", displayName);

@@ -61,5 +61,7 @@ std::string StatTypeName(StatType statType);
 std::string ElementTypeName(ElementType elementType);
 // The localization key of the element's name as every screen shows it ("element_FIRE" … "element_NORMAL").
 std::string ElementNameKey(ElementType elementType);
+// The localization key of the stat's name ("stat_attack"); an element point is named as its element.
+std::string StatNameKey(StatType statType);
 
 }  // namespace ravenmark

@@ -1,7 +1,10 @@
 #pragma once
-// The pictures of what a player collects, drawn without art files: an equipment piece
-// ("Icons/equipment_<n>") as a crest of a shield and a blade, an item ("Icons/item_<n>") as a
-// flask, a relic ("Icons/relic_<n>") as a cut gem; the number gives each its own colour.
+// The pictures of what a player collects, drawn without art files (see platform/SpriteNames.h):
+// an equipment piece ("Gear:<kind>:<grade>") as a sword, a spear, a shield, an armour, a necklace
+// or a ring, its metal or stone in the grade's colour; an item ("Item:<kind>:<grade>") as a
+// flask of its potion's colour, a bomb, a charm, a feather or a halo, its cap or glow in the
+// grade's colour. Relics ("Icons/relic_<n>") and older names ("Icons/equipment_<n>",
+// "Icons/item_<n>") are a gem, a crest and a flask, the number giving each its own colour.
 #include <string_view>
 
 #include "platform/desktop/Painter.h"

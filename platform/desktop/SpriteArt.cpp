@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/desktop/GradeColors.h"
 #include "platform/desktop/InterfaceArt.h"
 #include "platform/desktop/InventoryArt.h"
 #include "platform/desktop/TextPainter.h"
@@ -61,23 +62,6 @@ std::string ShortLabel(std::string_view name) {
         i = next;
     }
     return out;
-}
-
-int GradeRank(std::string_view grade) {
-    if (grade == "SSS") return 5;
-    if (grade == "SS") return 4;
-    if (grade == "S") return 3;
-    if (grade == "A") return 2;
-    return 1;
-}
-
-Color GradeColor(int rank) {
-    constexpr Color colors[] = {{0.8f, 0.55f, 0.3f, 1},
-                                {0.8f, 0.85f, 0.9f, 1},
-                                {1, 0.82f, 0.2f, 1},
-                                {1, 0.45f, 0.75f, 1},
-                                {0.4f, 1, 0.95f, 1}};
-    return colors[std::clamp(rank, 1, 5) - 1];
 }
 
 struct Palette {

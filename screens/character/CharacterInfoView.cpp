@@ -78,6 +78,7 @@ void CharacterInfoView::BuildView(ViewBuilder& self) {
             root.Child("ButtonRightToggle" + std::to_string(k)).Size(170, 64).At(283 + 185 * (k - 1), 386);
         rightTabButtons.push_back(AddSecondaryButton(
             at, [this, k] { ButtonRightToggleClick(k); }, kRightTabKeys[k - 1]));
+        rightTabButtons.back().label->fontSize = 26;  // "Transcend" and "Equipment" on one line
     }
     BuildRightInfo(root);
 

@@ -283,6 +283,8 @@ void CharacterInfoView::RefreshEquipments() {
             worn && !worn->empty() ? UserInventoryDatabase::Inst().FindEquipmentData(*worn) : nullptr;
         const EquipmentData* data =
             piece ? ItemDatabaseResoucesLoad::Inst().FindEquipmentData(piece->idx) : nullptr;
+        // An empty slot shows the mark of a place to fill, as the skill and deck slots do.
+        cell.emptyMark->SetActive(!data);
         if (!data) continue;
         cell.frame->color = colors ? colors->GetGradeColor(data->gradeType) : style::kSecondaryColor;
         cell.SetPicture(data->iconSprite, IconCell::Layout::Item);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "data/tables/GameData.h"
 #include "foundation/presentation/ColorSystem.h"
+#include "ui/Localize.h"
 
 namespace ravenmark {
 
@@ -13,6 +15,10 @@ std::string ModifierValueText(const BaseStatModifyer& modifier) {
     text += amount;
     if (modifier.statModifyType != StatModifyType::Fixed) text += "%";
     return text;
+}
+
+std::string ModifierStatName(const BaseStatModifyer& modifier) {
+    return Localize(StatNameKey(modifier.statType));
 }
 
 Color ModifierValueColor(const BaseStatModifyer& modifier) {

@@ -10,6 +10,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
 #include "ui/Localize.h"
+#include "ui/TextFormat.h"
 #include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
@@ -57,8 +58,9 @@ void EquipmentDetails::Refresh(const EquipmentCombineData* entry) const {
         icon->Clear(bColor);
         gradeText->text.clear();
         gradeText->color = bColor;
-        nameText->text = UserInventoryDatabase::Inst().equipments.empty() ? "보유중인 장비가 없습니다."
-                                                                          : "장비를 선택해주세요.";
+        nameText->text =
+            Localize(UserInventoryDatabase::Inst().equipments.empty() ? "보유중인 장비가 없습니다."
+                                                                      : "장비를 선택해주세요.");
         return;
     }
     EquipmentContentItemChild::Refresh(*icon, *entry, false);
@@ -71,7 +73,7 @@ void EquipmentDetails::Refresh(const EquipmentCombineData* entry) const {
     for (size_t row = 0; row < stats.size() && row < statValueTexts.size(); ++row) {
         statValueTexts[row]->text = ModifierValueText(*stats[row]);
         statValueTexts[row]->color = ModifierValueColor(*stats[row]);
-        statNameTexts[row]->text = StatTypeName(stats[row]->statType);
+        statNameTexts[row]->text = ModifierStatName(*stats[row]);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/presentation/SoundSystem.h"
 #include "player/EquipmentUpgrade.h"
 #include "screens/character/GrowthPanelParts.h"
+#include "screens/common/ModifierText.h"
 #include "screens/common/RefusalPopup.h"
 #include "screens/common/ScreenParts.h"
 #include "screens/equipment/EquipmentContentItemChild.h"
@@ -101,7 +102,7 @@ void EquipmentUpgradeView::RefreshInfo() {
         const Color color =
             colors ? (raises ? colors->winTextColor : colors->loseTextColor) : style::kBodyColor;
         curStatTexts[row]->text = has ? Percent(5 * upgrade) : "-";
-        statNameTexts[row]->text = has ? StatTypeName(modifiers[row]->statType) : "-";
+        statNameTexts[row]->text = has ? ModifierStatName(*modifiers[row]) : "-";
         nextStatTexts[row]->text = has && !top ? Percent(5 * (upgrade + 1)) : "-";
         curStatTexts[row]->color = nextStatTexts[row]->color = color;
     }

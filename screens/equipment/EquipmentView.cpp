@@ -21,6 +21,8 @@
 #include "screens/equipment/EquipmentRemovePopup.h"
 #include "screens/equipment/EquipmentUpgradeView.h"
 #include "screens/equipment/UnequipEquipmentInfoPopup.h"
+#include "ui/Localize.h"
+#include "ui/TextFormat.h"
 #include "ui/widgets/WidgetStyle.h"
 
 namespace ravenmark {
@@ -196,10 +198,10 @@ void EquipmentView::RefreshRightShopView() {
     const UserInfoDatabase& info = UserInfoDatabase::Inst();
     for (size_t i = 0; i < scrollCountTexts.size() && i < std::size(kScrolls); ++i)
         scrollCountTexts[i]->text =
-            "(보유 스크롤 개수 : " + std::to_string(info.GetScrollPoint(kScrolls[i])) + ")";
+            FormatText(Localize("(보유 스크롤 개수 : {0})"), info.GetScrollPoint(kScrolls[i]));
     storedCountText->text =
-        "보유 장비 개수 : " + std::to_string(UserInventoryDatabase::Inst().equipments.size()) + "/" +
-        std::to_string(UserInventoryDatabase::Max_Equipment_Stored_Count);
+        FormatText(Localize("보유 장비 개수 : {0}/{1}"), UserInventoryDatabase::Inst().equipments.size(),
+                   UserInventoryDatabase::Max_Equipment_Stored_Count);
 }
 
 void EquipmentView::ButtonToggleButton(int num) {

@@ -15,6 +15,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/items/ItemContentItemChild.h"
 #include "ui/Localize.h"
+#include "ui/TextFormat.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -222,7 +223,7 @@ void ItemInfoView::RefreshItemInfo(ItemCombineData* data) {
         infoIcon->Clear(gradeColor);
         nameText->text.clear();
         gradeText->text.clear();
-        infoText->text = "보유중인 아이템이 없습니다.";
+        infoText->text = Localize("보유중인 아이템이 없습니다.");
         return;
     }
     ItemContentItemChild::Refresh(*infoIcon, *curSelectCombineData, false);
@@ -240,14 +241,14 @@ void ItemInfoView::RefreshCountUpgrade() {
         nextCountText->text =
             "x" + std::to_string(ItemDatabaseResoucesLoad::CalculateMaxItemCount(level + 1));
         costText->text = "-" + std::to_string(ItemStorageUpgradeCost());
-        upgradeButtonText->text = "강화하기";
+        upgradeButtonText->text = Localize("강화하기");
     } else {
         nextCountText->text = "-";
         costText->text = "-";
         upgradeButtonText->text = "Max";
     }
-    storedCountText->text = "보유 아이템 개수 : " + std::to_string(inventory.GetStoredItemTotalCount()) +
-                            "/" + std::to_string(inventory.GetItemStorageLimit());
+    storedCountText->text = FormatText(Localize("보유 아이템 개수 : {0}/{1}"),
+                                       inventory.GetStoredItemTotalCount(), inventory.GetItemStorageLimit());
 }
 
 void ItemInfoView::ButtonCountUpgrade() {

@@ -44,19 +44,19 @@ LootLook LookOf(const DropLootData& loot) {
         case DropLootType::Money: {
             const auto money = static_cast<MoneyType>(loot.GetIdx());
             look.picture = UiIcon(MoneyTypeName(money));
-            look.name = MoneyTypeName(money);
+            look.name = Localize("money_" + MoneyTypeName(money));
             look.frameColor = look.nameColor = colors.GetMoneyColor(money);
             break;
         }
         case DropLootType::Exp:
             look.picture = UiIcon("exp");
-            look.name = "Exp";
+            look.name = Localize("ui_exp");
             look.frameColor = look.nameColor = colors.textGrayDisable;
             break;
         case DropLootType::Scroll: {
             const auto scroll = static_cast<LootScrollType>(loot.GetIdx());
             look.picture = UiIcon(LootScrollTypeName(scroll));
-            look.name = LootScrollTypeName(scroll);
+            look.name = Localize("scroll_" + LootScrollTypeName(scroll));
             look.frameColor = look.nameColor = colors.GetScrollColor(scroll);
             break;
         }

@@ -19,6 +19,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/relics/RelicContentItemChild.h"
 #include "ui/Localize.h"
+#include "ui/TextFormat.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
 
@@ -55,11 +56,11 @@ void RelicInfoView::BuildView(ViewBuilder& self) {
     Card decks = BuildCard(root, "DeckCard", 90, -200, 680, 380, "ui_relic_deck");
     ViewBuilder deck(decks.object);
     for (int num = 1; num <= 3; ++num) {
-        ViewBuilder at = deck.Child("ButtonRelicDeck" + std::to_string(num))
-                             .Size(150, 60)
-                             .At(-60 + 150.0f * (num - 1), 150);
+        ViewBuilder at =
+            deck.Child("ButtonRelicDeck" + std::to_string(num)).Size(120, 56).At(5 + 125.0f * (num - 1), 150);
         deckButtons.push_back(AddSecondaryButton(
             at, [this, num] { ButtonRelicDeckSelect(num); }, "ui_relic_deck_" + std::to_string(num)));
+        deckButtons.back().label->fontSize = 22;  // clear of the card's title in every language
         slots[num - 1] = IconCell::Build(deck, "RelicSlot" + std::to_string(num), 130);
         ViewBuilder(slots[num - 1]->gameObject()).At(-200 + 200.0f * (num - 1), 10);
         slots[num - 1]->button->AddListener([this, num] { ButtonPlacedRelicSelect(num); });
@@ -160,7 +161,7 @@ void RelicInfoView::RefreshRelicInfo(const RelicCombineData* data) {
     const ColorSystem* colors = ColorSystem::Inst();
     if (!data) {
         infoIcon->Clear(colors ? colors->relicColor : style::kSecondaryColor);
-        nameText->text = "보유한 유물이 없습니다.";
+        nameText->text = Localize("보유한 유물이 없습니다.");
         return;
     }
     RelicContentItemChild::Refresh(*infoIcon, *data, false);
@@ -172,7 +173,7 @@ void RelicInfoView::RefreshRelicInfo(const RelicCombineData* data) {
     for (size_t row = 0; row < stats.size() && row < statTexts.size(); ++row) {
         statTexts[row]->text = ModifierValueText(*stats[row]);
         statTexts[row]->color = ModifierValueColor(*stats[row]);
-        statNameTexts[row]->text = StatTypeName(stats[row]->statType);
+        statNameTexts[row]->text = ModifierStatName(*stats[row]);
     }
 }
 
@@ -202,8 +203,8 @@ void RelicInfoView::RefreshDeck() {
 void RelicInfoView::RefreshCounters() {
     const int64_t scrolls = UserInfoDatabase::Inst().GetScrollPoint(LootScrollType::RelicsScroll);
     for (Text* text : scrollCountTexts)
-        text->text = "(보유 개수 : " + std::to_string(scrolls) + ")";
-    remainingText->text = "미획득 유물 개수 : " + std::to_string(GetRemainingRelicCount());
+        text->text = FormatText(Localize("(보유 개수 : {0})"), scrolls);
+    remainingText->text = FormatText(Localize("미획득 유물 개수 : {0}"), GetRemainingRelicCount());
 }
 
 void RelicInfoView::ButtonRelicDeckSelect(int num) {

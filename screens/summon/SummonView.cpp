@@ -11,6 +11,8 @@
 #include "screens/common/LotPrice.h"
 #include "screens/lots/LotRatesPopup.h"
 #include "screens/lots/LotResultPopup.h"
+#include "ui/Localize.h"
+#include "ui/TextFormat.h"
 #include "ui/popups/SimpleTextPopupView.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
@@ -106,12 +108,12 @@ void SummonView::ActiveAction() {
 
 void SummonView::RefreshView() {
     storedCountText->text =
-        "(보유 캐릭터 개수 : " + std::to_string(UserCharacterDatabase::Inst().characters.size()) + "/" +
-        std::to_string(UserCharacterDatabase::Max_Character_Stored_Count) + ")";
+        FormatText(Localize("(보유 캐릭터 개수 : {0}/{1})"), UserCharacterDatabase::Inst().characters.size(),
+                   UserCharacterDatabase::Max_Character_Stored_Count);
     const UserInfoDatabase& info = UserInfoDatabase::Inst();
     for (size_t i = 0; i < scrollCountTexts.size(); ++i)
         scrollCountTexts[i]->text =
-            "보유 개수 : " + std::to_string(info.GetScrollPoint(kScrolls[std::min<size_t>(i, 2)]));
+            FormatText(Localize("보유 개수 : {0}"), info.GetScrollPoint(kScrolls[std::min<size_t>(i, 2)]));
     ButtonCategorySelect(curSelectCategoryNum);
 }
 

@@ -2,12 +2,15 @@
 
 #include "player/EquipmentWearing.h"
 #include "player/GrantNotice.h"
+#include "screens/character/CharacterInfoView.h"
 #include "screens/equipment/CenterEquipmentInfoPopup.h"
 #include "screens/equipment/LeftEquipSlotPopup.h"
 #include "screens/equipment/LeftEquipmentInfoPopup.h"
 #include "screens/equipment/LeftEquipmentListView.h"
 #include "screens/equipment/LeftUnequipInfoPopup.h"
+#include "screens/home/HomeBottomToggleButton.h"
 #include "tests/screens/GameSceneFixture.h"
+#include "ui/ToggleButtonSystem.h"
 
 namespace ravenmark {
 namespace {
@@ -76,6 +79,18 @@ TEST_F(CharacterEquipmentTest, AnEmptySlotLeadsToTheEquipmentListAndClosingTheLi
     list()->Close();
     EXPECT_FALSE(LeftEquipmentInfoPopup::Inst()->IsActive());
     EXPECT_FALSE(LeftEquipSlotPopup::Inst()->IsActive());
+}
+
+// The character's slots: a worn piece shows its picture, an empty slot the mark of a place to fill.
+TEST_F(CharacterEquipmentTest, TheCharacterScreenMarksItsEmptyEquipmentSlots) {
+    EquipEquipmentOnCharacter(selected, 0, GrantEquipment(3).uid);
+    ToggleButtonSystem::Inst()->ActiveToggleViewByNameNumber(HomeBottomToggleButton::kGroupName, 4);
+    const CharacterInfoView* view = CharacterInfoView::Inst();
+    ASSERT_EQ(view->curSelectCombineData->userData->uid, selected);
+    EXPECT_FALSE(view->equipmentSlots[0]->emptyMark->activeSelf());
+    EXPECT_TRUE(view->equipmentSlots[0]->icon->gameObject()->activeSelf());
+    for (int k : {1, 2})
+        EXPECT_TRUE(view->equipmentSlots[k]->emptyMark->activeSelf()) << k;
 }
 
 }  // namespace

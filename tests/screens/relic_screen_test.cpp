@@ -26,7 +26,7 @@ TEST_F(RelicScreenTest, ARelicWithThreeCopiesShowsItsBonusDoubled) {
     Select(1);
     EXPECT_EQ(view()->nameText->text, "생명의 돌 <color=#FF8800>+3</color>");
     EXPECT_EQ(view()->statTexts[0]->text, "+10%");
-    EXPECT_EQ(view()->statNameTexts[0]->text, "maxHp");
+    EXPECT_EQ(view()->statNameTexts[0]->text, "최대 HP");
     EXPECT_EQ(view()->statTexts[1]->text, "");
 }
 

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "data/stages/DropLootData.h"
+
 #include "screens/book/BookView.h"
 #include "screens/character/CharacterInfoView.h"
+#include "screens/equipment/EquipmentView.h"
 #include "screens/home/HomeBottomToggleButton.h"
+#include "screens/loot/DropLootInfoIcon.h"
+#include "screens/loot/LootNamePopup.h"
 #include "screens/stages/LeftStageCharacterListPopup.h"
 #include "tests/screens/GameSceneFixture.h"
 #include "ui/ToggleButtonSystem.h"
@@ -37,6 +44,39 @@ TEST_F(ScreenTextsTest, TheCharacterInformationReadsInThePlayersLanguage) {
     ASSERT_EQ(shown.battlePositionType, BattlePositionType::Tanker);
     EXPECT_EQ(view->gradeText->text, "A 등급");
     EXPECT_EQ(view->positionText->text, "탱커");
+}
+
+// A tapped currency, experience or scroll reward is named in words, not by its kind's code name.
+TEST_F(ScreenTextsTest, ALootNameReadsInThePlayersLanguage) {
+    LootNamePopup* popup = LootNamePopup::Inst();
+    auto* icon = DropLootInfoIcon::Build(ViewBuilder(popup->gameObject()->parent()), "Icon", 120);
+    auto money = std::make_shared<MoneyDropLootData>();
+    money->detailLootType = MoneyType::TransStone;
+    auto scroll = std::make_shared<ScrollDropLootData>();
+    scroll->detailLootType = LootScrollType::RareEquipmentScroll;
+    const std::pair<std::shared_ptr<const DropLootData>, std::string> cases[] = {
+        {money, "초월석"}, {std::make_shared<ExpDropLootData>(), "경험치"}, {scroll, "레어 장비 스크롤"}};
+    for (const auto& [record, name] : cases) {
+        icon->InitLootInfo(record, false);
+        icon->ButtonOpenInfoPopup();
+        ASSERT_TRUE(popup->IsActive());
+        EXPECT_EQ(popup->displayText->text, name);
+    }
+}
+
+// The counters a screen writes itself read in the player's language too; Korean keeps the design's texts.
+TEST_F(ScreenTextsTest, TheEquipmentTabsCountersReadInThePlayersLanguage) {
+    const std::tuple<SystemLanguage, std::string, std::string> cases[] = {
+        {SystemLanguage::Korean, "보유 장비 개수 : 0/300", "보유중인 장비가 없습니다."},
+        {SystemLanguage::English, "Equipment held: 0/300", "No equipment held."},
+        {SystemLanguage::Japanese, "所持装備数 : 0/300", "所持している装備がありません。"}};
+    for (const auto& [language, count, empty] : cases) {
+        info().language = language;
+        ToggleButtonSystem::Inst()->ActiveToggleViewByNameNumber(HomeBottomToggleButton::kGroupName, 1);
+        ToggleButtonSystem::Inst()->ActiveToggleViewByNameNumber(HomeBottomToggleButton::kGroupName, 3);
+        EXPECT_EQ(EquipmentView::Inst()->storedCountText->text, count);
+        EXPECT_EQ(EquipmentView::Inst()->details.nameText->text, empty);
+    }
 }
 
 }  // namespace

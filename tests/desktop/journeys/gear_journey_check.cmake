@@ -20,7 +20,10 @@ expect("${equip}" gear-lot.png "StoredCountText=보유 장비 개수 : 10/300" "
 shot_value("${equip}" gear-piece.png "NameText=([^|<]+) <color=#FF8800>\\+0</color>" piece)
 string(STRIP "${piece}" piece)
 shot_value("${equip}" gear-piece.png "StatValue1=\\+([0-9.]+) \\|" amount)
-shot_value("${equip}" gear-piece.png "StatName1=([a-zA-Z]+) \\|" stat)
+# The piece names its stat as the character screen labels it: that label finds the stat's row.
+shot_value("${equip}" gear-piece.png "StatName1=([^|]+) \\|" statName)
+string(STRIP "${statName}" statName)
+shot_value("${equip}" gear-before.png "Label_stat_([a-zA-Z]+)=${statName} \\|" stat)
 message("the piece: ${piece}, +${amount} ${stat}")
 shot_value("${equip}" gear-before.png "Stat_stat_${stat}=<color=#FFFFFF>([0-9]+)<" before)
 expect("${equip}" gear-worn.png "NameText=${piece} <color=#FF8800>\\+0</color>" "the inspection pop-up shows the piece")

@@ -6,7 +6,6 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
 #include "battle/TurnCommandPanel.h"
-#include "battle/behaviours/BehaviourText.h"
 #include "battle/effects/DebuffProvocationEffectData.h"
 #include "battle/effects/DebuffSelfHarmEffectData.h"
 #include "battle/effects/DebuffSleepEffectData.h"
@@ -121,8 +120,7 @@ void BaseCharacter::OnPlayBehaviour(BaseBehaviour* selectBehaviour,
     selectBehaviour->UseCost();
     selectBehaviour->OnPlayBehaviour(std::move(targetableCharacters), targetedCharacter);
     RefreshHUDALL();
-    if (curBattleMode)
-        curBattleMode->ShowUseSkillInfo(selectBehaviour->iconSprite, BehaviourName(*selectBehaviour));
+    if (curBattleMode) curBattleMode->ShowUseSkillInfo(*selectBehaviour);
 }
 
 void BaseCharacter::OnEndTurn() {

@@ -88,7 +88,7 @@ LootLook LookOf(const DropLootData& loot) {
             break;
         case DropLootType::Relic:
             look.layout = IconCell::Layout::Item;
-            look.topText = "RELIC";
+            look.topText = Localize("RELIC");  // the relic's tag where others show their grade
             look.topColor = look.frameColor = look.nameColor = colors.relicColor;
             if (const RelicData* relic = items.FindRelicsData(loot.idx)) {
                 look.picture = relic->iconSprite;

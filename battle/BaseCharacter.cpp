@@ -7,7 +7,6 @@
 
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
-#include "battle/TurnCommandPanel.h"
 #include "platform/Engine.h"
 
 namespace ravenmark {
@@ -106,7 +105,6 @@ void BaseCharacter::InitDisplayObject() {
         BindTemplateParts();
         instanceScale = transform().localScale;
     }
-    if (spriteRenderer) spriteRenderer->color = Color{1, 1, 1, 0};
     transform().localScale = instanceScale;
     if (curBattleMode) transform().SetPosition(curBattleMode->GetCharacterPosition(isAlly, placeNum));
     // Enemies are mirrored.
@@ -119,8 +117,7 @@ void BaseCharacter::InitDisplayObject() {
     SetDisplayForwardPosition(false);
     RefreshHUDALL();
     targetingPosition = GetEffectPosition(EffectInstancePositionType::Center);
-    if (curBattleMode && curBattleMode->turnOnBehaviourView)
-        targetingButton = curBattleMode->turnOnBehaviourView->ClaimTargetingButton(this);
+    Display().CombatantPlaced(*this);
     if (!isAlly) {
         if (PowerType() == EnemyPowerType::MiddleBoss) transform().localScale = transform().localScale * 1.1f;
         if (PowerType() == EnemyPowerType::Boss) transform().localScale = transform().localScale * 1.2f;
@@ -299,19 +296,11 @@ void BaseCharacter::SetDisplayForwardPosition(bool forward) {
 }
 
 void BaseCharacter::ShowTargetingButton(bool active) {
-    if (targetingButton) targetingButton->gameObject()->SetActive(active);
-    if (isDie && spriteRenderer) {
-        // A fallen combatant's body shows faintly so a revival can target it.
-        spriteRenderer->enabled = active;
-        if (active) spriteRenderer->color = Color{1, 1, 1, 0.5f};
-    }
+    Display().TargetingShown(*this, active);
 }
 
 void BaseCharacter::ClearCharacter() {
-    if (spriteRenderer) {
-        spriteRenderer->enabled = true;
-        spriteRenderer->color = Color::White();
-    }
+    Display().CombatantCleared(*this);
     transform().localScale = instanceScale;
     isDie = false;
     haveToWait = false;
@@ -324,10 +313,6 @@ void BaseCharacter::ClearCharacter() {
     effects.clear();
     stats.clear();
     Display().ReleaseHUDView(*this);
-    if (targetingButton) {
-        if (Image* image = targetingButton->gameObject()->GetComponent<Image>()) image->enabled = false;
-    }
-    targetingButton = nullptr;
 }
 
 void BaseCharacter::RemapReferences(const ObjectRemap& remap) {

@@ -47,7 +47,6 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     SpriteRenderer* spriteRenderer = nullptr;
     GameObject* hudPositionTrans = nullptr;
     Vector3 targetingPosition;
-    Button* targetingButton = nullptr;
     BattleModeView* curBattleMode = nullptr;
     const UserCharacterData* userCharacterData = nullptr;
     const EnemyCharacterData* enemyCharacterData = nullptr;
@@ -92,6 +91,7 @@ class BaseCharacter : public ComponentOf<BaseCharacter> {
     void RefreshMpBar();
     void RefreshBehaviourBar();
     void SetDisplayForwardPosition(bool forward);
+    // The display shows or hides its targeting button (and a fallen body with it).
     void ShowTargetingButton(bool active);
     void ClearCharacter();
     int CurrentLevel() const;

@@ -138,6 +138,16 @@ class BattleDisplay {
     virtual void BehaviourUsed(const BaseBehaviour&) {}
     virtual void BehaviourBannerHidden() {}
 
+    // The combatant's body and its targeting button. Once it stands on its
+    // place (transparent until its entrance) it gets a button at its
+    // `targetingPosition` that chooses it when pressed; the button is shown
+    // while it may be chosen (a fallen body shows faintly with it, so a revival
+    // can target it), and the body is restored and the button freed as the
+    // combatant is cleared.
+    virtual void CombatantPlaced(BaseCharacter&) {}
+    virtual void TargetingShown(BaseCharacter&, bool /*active*/) {}
+    virtual void CombatantCleared(BaseCharacter&) {}
+
     // Death and resurrection: the fall begins, the body (and its heads-up
     // display) leaves the field once its effects are gone, a resurrection
     // brings both back.

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <vector>
 
 #include "battle/BattleDisplay.h"
@@ -92,6 +93,12 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     void BehaviourUsed(const BaseBehaviour& behaviour) override;
     void BehaviourBannerHidden() override;
 
+    void CombatantPlaced(BaseCharacter& c) override;
+    void TargetingShown(BaseCharacter& c, bool active) override;
+    void CombatantCleared(BaseCharacter& c) override;
+    // The targeting button lent to `c`, or none.
+    Button* TargetingButtonOf(const BaseCharacter& c) const;
+
     void Died(BaseCharacter& c) override;
     void BodyRemoved(BaseCharacter& c) override;
     void Resurrected(BaseCharacter& c) override;
@@ -100,6 +107,9 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     void RemapReferences(const ObjectRemap& remap) override;
 
   private:
+    // The targeting buttons lent by the command panel, by the combatant they choose.
+    std::map<const BaseCharacter*, Button*> targetingButtons;
+
     // A text beside the combatant's centre (or on it), scattered a little.
     void ShowEffectText(BaseCharacter& c, const std::string& text, Color color, bool isCenter);
     void ShowRefusal(BaseCharacter& c, Refusal why);

@@ -10,6 +10,7 @@
 #include "player/UserCharacterDatabase.h"
 #include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/HUDView.h"
+#include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark {
 namespace {
@@ -85,6 +86,43 @@ TEST_F(CombatantSetupTest, DisplaysAreNeverSharedAndAClearedCombatantFreesItsOwn
     first->ClearCharacter();
     EXPECT_EQ(firstHud->curOwner, nullptr);
     EXPECT_EQ(display->GetHUDView(second), firstHud) << "the first free display is handed out again";
+}
+
+TEST_F(CombatantSetupTest, TheDisplayLendsATargetingButtonOverThePlacedBodyAndTakesItBackWhenCleared) {
+    auto* panel = dynamic_cast<TurnOnBehaviourView*>(battle->turnOnBehaviourView);
+    ASSERT_NE(panel, nullptr);
+    panel->HideAllTargetingIcons();
+    EnemyCharacterData entry;
+    BaseCharacter* c = Enemy(entry);
+    Button* button = display->TargetingButtonOf(*c);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->transform().position(), c->targetingPosition);
+    EXPECT_FLOAT_EQ(c->spriteRenderer->color.a, 0.0f) << "unseen until its entrance";
+
+    c->ShowTargetingButton(false);
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    EXPECT_TRUE(c->spriteRenderer->enabled) << "a living body stays drawn";
+    c->isDie = true;
+    c->ShowTargetingButton(true);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_TRUE(c->spriteRenderer->enabled);
+    EXPECT_FLOAT_EQ(c->spriteRenderer->color.a, 0.5f) << "a fallen body shows faintly for a revival";
+    c->ShowTargetingButton(false);
+    EXPECT_FALSE(c->spriteRenderer->enabled);
+
+    c->ClearCharacter();
+    EXPECT_EQ(display->TargetingButtonOf(*c), nullptr);
+    EXPECT_FALSE(button->gameObject()->GetComponent<Image>()->enabled) << "free for the next combatant";
+    EXPECT_TRUE(c->spriteRenderer->enabled);
+    EXPECT_FLOAT_EQ(c->spriteRenderer->color.a, 1.0f);
+
+    // Without a display no button is taken from the panel's pool.
+    battle->display = &BattleDisplay::None();
+    EnemyCharacterData other;
+    Enemy(other, 1);
+    for (Button* b : panel->targetingIcons)
+        EXPECT_FALSE(b->gameObject()->GetComponent<Image>()->enabled);
+    battle->display = display;
 }
 
 TEST_F(CombatantSetupTest, TheMaximumShieldRoundsUp) {

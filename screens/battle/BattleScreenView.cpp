@@ -6,6 +6,7 @@
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/behaviours/BaseBehaviour.h"
+#include "battle/behaviours/BehaviourText.h"
 #include "data/stages/StageData.h"
 
 namespace ravenmark {
@@ -153,7 +154,7 @@ void BattleScreenView::ShowUseSkillInfo(const BaseBehaviour& behaviour) {
     if (!useSkillInfoRoot) return;
     useSkillInfoRoot->SetActive(true);
     if (useSkillIcon) useSkillIcon->sprite = behaviour.iconSprite;
-    if (useSkillText) useSkillText->text = behaviour.displayName;
+    if (useSkillText) useSkillText->text = BehaviourName(behaviour);
 }
 
 void BattleScreenView::HideUseSkillInfo() {

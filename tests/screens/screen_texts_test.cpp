@@ -44,6 +44,8 @@ TEST_F(ScreenTextsTest, TheCharacterInformationReadsInThePlayersLanguage) {
     ASSERT_EQ(shown.battlePositionType, BattlePositionType::Tanker);
     EXPECT_EQ(view->gradeText->text, "A 등급");
     EXPECT_EQ(view->positionText->text, "탱커");
+    view->ButtonSkillInfo(1);
+    EXPECT_EQ(view->skillTypeText->text, "액티브");
 }
 
 // A tapped currency, experience or scroll reward is named in words, not by its kind's code name.
@@ -62,6 +64,10 @@ TEST_F(ScreenTextsTest, ALootNameReadsInThePlayersLanguage) {
         ASSERT_TRUE(popup->IsActive());
         EXPECT_EQ(popup->displayText->text, name);
     }
+    auto relic = std::make_shared<RelicDropLootData>();
+    relic->idx = 1;
+    icon->InitLootInfo(relic, false);
+    EXPECT_EQ(icon->cell->topText->text, "유물") << "a relic's tag where others show their grade";
 }
 
 // The counters a screen writes itself read in the player's language too; Korean keeps the design's texts.

@@ -25,6 +25,11 @@ CommitResult DataBaseRoot::SaveUserDataAll() {
     return result;
 }
 
+void DataBaseRoot::ReleaseRetiredUserData() {
+    for (const auto& release : retiredReleasers)
+        release();
+}
+
 void DataBaseRoot::Reset() {
     IsGameDataLoaded = false;
     userDataBaseList.clear();

@@ -29,6 +29,13 @@ class DataBaseRoot {
     // Saves every listed database in order, then commits the preference store.
     static CommitResult SaveUserDataAll();
 
+    // A replaced player database is kept alive while the scene that read it may still point at
+    // it; each kind registers here how its replaced copies are freed.
+    static inline std::vector<std::function<void()>> retiredReleasers;
+    // Frees every replaced player database. Only once the scene that could point at them is gone:
+    // a scene reload calls it after clearing the old scene, before building the new one.
+    static void ReleaseRetiredUserData();
+
     // Back to the state of a fresh process (tests).
     static void Reset();
 };

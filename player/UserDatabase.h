@@ -65,11 +65,19 @@ class UserDatabase : public UserDataBase {
     friend bool operator==(const UserDatabase&, const UserDatabase&) { return true; }
 
     // Forgets the loaded database (tests and tools that start from another store). The object is
-    // kept alive, since screens may still point at it.
+    // kept alive while screens may still point at it: until the scene they belong to is gone
+    // (DataBaseRoot::ReleaseRetiredUserData, at a scene reload).
     static void ResetInstance() {
-        if (Slot()) Retired().push_back(std::move(Slot()));
+        if (Slot()) {
+            static const bool releasable =
+                (DataBaseRoot::retiredReleasers.push_back([] { Retired().clear(); }), true);
+            (void)releasable;
+            Retired().push_back(std::move(Slot()));
+        }
         Unlist(T::ClassName);
     }
+    // How many replaced copies are still kept alive.
+    static size_t RetiredCount() { return Retired().size(); }
 
   protected:
     UserDatabase() = default;

@@ -1,5 +1,6 @@
 #include "game/startup/GameScene.h"
 
+#include "foundation/DataBaseRoot.h"
 #include "game/startup/BattleWiring.h"
 #include "game/startup/BookWiring.h"
 #include "game/startup/DataTableWiring.h"
@@ -64,7 +65,12 @@ MainSystem* StartGameScene(Engine& engine, std::function<void(MainSystem&)> afte
         if (afterBuild) afterBuild(*main);
         return main;
     };
-    engine.onReloadScene = [build] { build(); };
+    // The old scene is gone when the reload builds the new one: the databases it read and a cloud
+    // load or this start-up replaced are freed then, so reloads do not pile them up.
+    engine.onReloadScene = [build] {
+        DataBaseRoot::ReleaseRetiredUserData();
+        build();
+    };
     return build();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/battle/FloatingTexts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/presentation/ObjectPool.h"
 #include "platform/Engine.h"
@@ -31,12 +32,7 @@ void FloatingTexts::Show(const BaseCharacter& c, Vector3 position, float scale, 
     GameObject* object = pool->GetObjIfEmptyToCreate(poolName);
     if (!object) return;
     object->SetAsLastSibling();  // the newest text draws over the others
-    // A text begun on the same frame as another sits at least a line above it, whatever the scatter.
-    Stack& stack = stacks_[&c];
-    const uint64_t frame = Engine::Current().time().frameCount;
-    if (frame == stack.frame) position.y = std::max(position.y, stack.top + kLine * scale);
-    stack.frame = frame;
-    stack.top = position.y;
+    position.y = StackedHeight(c, position.y, scale);
     object->transform().SetPosition(position);
     object->transform().localScale = Vector3::One() * scale;
     if (Text* label = object->GetComponentInChildren<Text>(true)) {
@@ -44,6 +40,21 @@ void FloatingTexts::Show(const BaseCharacter& c, Vector3 position, float scale, 
         label->color = color;
     }
     pool->InvokeAutoInactive(object, kSeconds);
+}
+
+float FloatingTexts::StackedHeight(const BaseCharacter& c, float y, float scale) {
+    const double now = Engine::Current().time().time;
+    std::erase_if(standing_, [now](const Standing& text) { return text.until <= now; });
+    std::vector<const Standing*> others;
+    for (const Standing& text : standing_)
+        if (text.about == &c) others.push_back(&text);
+    std::sort(others.begin(), others.end(), [](const Standing* a, const Standing* b) { return a->y < b->y; });
+    // Lowest first: a text in the way lifts the new one above it, which may meet the next.
+    const float halfLine = kLine * scale * 0.5f;
+    for (const Standing* text : others)
+        if (std::abs(text->y - y) < text->halfLine + halfLine) y = text->y + text->halfLine + halfLine;
+    standing_.push_back({&c, y, halfLine, now + kSeconds});
+    return y;
 }
 
 std::vector<std::string> FloatingTexts::Shown() const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -23,7 +22,8 @@ class FloatingTexts final : public ComponentOf<FloatingTexts> {
     // The template (hidden, 30-pixel text) and its owner under `field`.
     static FloatingTexts* Build(GameObject* field);
 
-    // Shows `text` about `c` at `position`, drawn over the texts already shown.
+    // Shows `text` about `c` at `position`, drawn over the texts already shown and moved up clear
+    // of the texts about `c` still showing.
     void Show(const BaseCharacter& c, Vector3 position, float scale, const std::string& text, Color color);
     // The texts now shown, oldest first.
     std::vector<std::string> Shown() const;
@@ -32,13 +32,17 @@ class FloatingTexts final : public ComponentOf<FloatingTexts> {
 
   private:
     std::string PoolName() const;
-    // Texts about one combatant that start on one frame stack upwards, one
-    // line each: "HP + 50" and "MP + 50" of one recovery would cover each other.
-    struct Stack {
-        uint64_t frame = 0;
-        float top = 0.0f;  // the height of the last text begun on that frame
+    // The height for a new text about `c` wanted at `y`, lifted above the texts about `c` in its way.
+    float StackedHeight(const BaseCharacter& c, float y, float scale);
+    // The texts about each combatant still showing, so a new one stacks clear of them: "Burn"
+    // and "-126" of one moment, begun a frame apart, would otherwise cover each other.
+    struct Standing {
+        const BaseCharacter* about = nullptr;  // compared, never followed
+        float y = 0.0f;
+        float halfLine = 0.0f;  // half its line height, world units
+        double until = 0.0;     // battle time at which it goes
     };
-    std::unordered_map<const BaseCharacter*, Stack> stacks_;
+    std::vector<Standing> standing_;
 };
 
 }  // namespace ravenmark

@@ -125,7 +125,7 @@ void BattleStageSelectView::RefreshStageInfo() {
     const ValueDatabaseStaticJson& values = ValueDatabaseStaticJson::Inst();
     stageTitleText->text = FormatText(Localize("stage_title"), stage->stageNum);
     coinText->text = std::to_string(values.GetStageCoin(curBattleModeType, stage->level));
-    expText->text = FormatText("xp {0}", values.GetStageExp(curBattleModeType, stage->level));
+    expText->text = FormatText(Localize("stage_exp"), values.GetStageExp(curBattleModeType, stage->level));
     fill(rewardIcons, &stage->dropLootDatas, false);
     // The first-clear rewards of a stage already cleared are marked as earned.
     fill(firstClearRewardIcons, &stage->firstClearDropLootDatas,

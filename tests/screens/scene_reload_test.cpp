@@ -30,6 +30,30 @@ TEST_F(SceneReloadTest, SavesFirstAndListsEachDatabaseOnce) {
     }
 }
 
+// A reload frees the databases the old scene read once that scene is gone: language changes one
+// after another keep no more replaced copies than the first did.
+TEST_F(SceneReloadTest, RepeatedReloadsFreeTheDatabasesTheyReplace) {
+    auto kept = [] {
+        return std::vector<size_t>{UserInfoDatabase::RetiredCount(), UserInventoryDatabase::RetiredCount(),
+                                   UserCharacterDatabase::RetiredCount(),
+                                   UserBattleModeDatabase::RetiredCount()};
+    };
+    engine.ReloadScene();
+    RunReload();
+    const std::vector<size_t> afterOne = kept();
+    for (size_t count : afterOne)
+        EXPECT_LE(count, 1u) << "only the copy the new scene's start-up replaced";
+    for (int reload = 0; reload < 3; ++reload) {
+        UserInfoDatabase::Inst().language =
+            reload % 2 == 0 ? SystemLanguage::English : SystemLanguage::Korean;
+        engine.ReloadScene();
+        RunReload();
+    }
+    EXPECT_EQ(kept(), afterOne);
+    EXPECT_EQ(DataBaseRoot::userDataBaseList.size(), 4u);
+    EXPECT_EQ(TextAt("HomeView/RootView/BottomBar/Tab1/Text"), "Battle");
+}
+
 TEST_F(SceneReloadTest, TheNewSceneShowsItsTextsInTheStoredLanguage) {
     EXPECT_EQ(TextAt("HomeView/RootView/BottomBar/Tab1/Text"), "전투");
     UserInfoDatabase::Inst().language = SystemLanguage::English;

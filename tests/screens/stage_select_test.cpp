@@ -115,7 +115,7 @@ TEST_F(StageSelectTest, StagesPastTheFrontierAreBlindedAndIgnoreTaps) {
     EXPECT_TRUE(Shown(list + "Entry3/SelectMark"));
     EXPECT_FALSE(Shown(list + "Entry1/SelectMark"));
     EXPECT_EQ(TextAt(kStage + "StageInfo/Title"), "스테이지 3");
-    EXPECT_EQ(TextAt(kStage + "StageInfo/ExpText").rfind("xp ", 0), 0u);
+    EXPECT_EQ(TextAt(kStage + "StageInfo/ExpText").rfind("경험치 ", 0), 0u);
 }
 
 TEST_F(StageSelectTest, TheFirstClearRewardsOfAClearedStageAreMarkedEarned) {

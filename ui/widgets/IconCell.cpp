@@ -30,14 +30,15 @@ IconCell* IconCell::Build(const ViewBuilder& parent, const std::string& name, fl
     made->icon = icon.AddImage("");
     made->icon->raycastTarget = false;
     const int font = made->BaseFontSize();
+    // The corner texts keep inside the frame's border.
     made->topText = cell.Child("TopText")
-                        .Size(size * 0.9f, size * 0.5f)
-                        .At(0, size * 0.2f)
+                        .Size(size * 0.84f, size * 0.5f)
+                        .At(0, size * 0.18f)
                         .AddText("", font, TextAnchor::UpperLeft);
     made->centerText = cell.Child("CenterText").Stretch().AddText("", font * 2);
     made->bottomText = cell.Child("BottomText")
-                           .Size(size * 0.9f, size * 0.25f)
-                           .At(0, -size * 0.36f)
+                           .Size(size * 0.84f, size * 0.25f)
+                           .At(0, -size * 0.335f)
                            .AddText("", font, TextAnchor::LowerRight);
     ViewBuilder badgeBack =
         cell.Child("BadgeBack").Size(size * 0.28f, size * 0.28f).At(size * 0.33f, size * 0.33f);

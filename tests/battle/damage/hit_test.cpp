@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/effects/BuffCriticalDamageReductionEffectData.h"
@@ -150,21 +151,40 @@ TEST(RecoveryTest, ARecoveryOfZeroIsShownToo) {
     EXPECT_TRUE(f.Shows("HP + 0"));
 }
 
-// "HP + 50" and "MP + 50" of one recovery would cover each other: texts begun
-// on one frame stack a line apart, and the next frame starts again at the base.
-TEST(RecoveryTest, TextsBegunOnOneFrameStackUpwardsAndDoNotOverlap) {
+// "HP + 50" and "MP + 50" of one recovery, or "Burn" and its damage a frame later, would cover
+// each other: the texts about one combatant still showing stack a line apart, and once they have
+// gone the next starts again at the base.
+TEST(RecoveryTest, TextsOfOneCombatantStillShowingStackUpwardsAndDoNotOverlap) {
     BattleFixture f;
     BaseCharacter* c = f.Add(true, 0, {{StatType::hp, 10}, {StatType::mp, 10}});
+    auto heights = [] {
+        std::vector<float> shown;
+        for (GameObject* text : ObjectPool::Inst()->list.at("FloatingText"))
+            if (text->activeSelf()) shown.push_back(text->transform().position().y);
+        return shown;
+    };
     c->OnRecovery(50, StatType::hp, StatModifyType::Fixed, false, true);
-    c->OnRecovery(50, StatType::mp, StatModifyType::Fixed, false, true);
+    c->OnRecovery(50, StatType::mp, StatModifyType::Fixed, false, true);  // the same frame
+    f.engine.Run(3);
+    c->OnRecovery(5, StatType::hp, StatModifyType::Fixed, false, true);  // three frames on
+    f.engine.Run(1);
+    c->OnEffectDamage(-5, StatType::hp, StatModifyType::Fixed, false);  // and the next
     ASSERT_TRUE(f.Shows("HP + 50"));
     ASSERT_TRUE(f.Shows("MP + 50"));
-    std::vector<float> heights;
-    for (GameObject* text : ObjectPool::Inst()->list.at("FloatingText"))
-        if (text->activeSelf()) heights.push_back(text->transform().position().y);
-    ASSERT_EQ(heights.size(), 2u);
+    ASSERT_TRUE(f.Shows("HP + 5"));
+    std::vector<float> shown = heights();
+    ASSERT_EQ(shown.size(), 4u);
+    const float first = shown[0];
+    std::sort(shown.begin(), shown.end());
     // A line is 0.34 world units at the text's scale (0.8 at the least).
-    EXPECT_GE(std::fabs(heights[1] - heights[0]), 0.34f * 0.8f - 1e-5f);
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GE(shown[i] - shown[i - 1], 0.34f * 0.8f - 1e-5f) << i;
+
+    f.RunSeconds(1.2f);
+    ASSERT_TRUE(heights().empty());
+    c->OnRecovery(5, StatType::mp, StatModifyType::Fixed, false, true);
+    ASSERT_EQ(heights().size(), 1u);
+    EXPECT_NEAR(heights()[0], first, 0.21f) << "back at the base, give or take the scatter";
 }
 
 TEST(EffectDamageTest, APercentOfMaximumHpIsTakenByTheShieldFirst) {

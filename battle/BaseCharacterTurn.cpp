@@ -120,8 +120,7 @@ void BaseCharacter::OnPlayBehaviour(BaseBehaviour* selectBehaviour,
     selectBehaviour->UseCost();
     selectBehaviour->OnPlayBehaviour(std::move(targetableCharacters), targetedCharacter);
     RefreshHUDALL();
-    if (curBattleMode)
-        curBattleMode->ShowUseSkillInfo(selectBehaviour->iconSprite, selectBehaviour->displayName);
+    if (curBattleMode) curBattleMode->ShowUseSkillInfo(*selectBehaviour);
 }
 
 void BaseCharacter::OnEndTurn() {

@@ -5,7 +5,7 @@
 // read with the item definitions; an item whose behaviour has no step, which would do nothing
 // when used in a battle, is named. Also the two kinds of battle file for the
 // generated JSON Schemas.
-#include "battle/EffectResources.h"
+#include "battle/VisualTemplate.h"
 #include "battle/behaviours/BaseBehaviour.h"
 #include "battle/behaviours/SkillData.h"
 #include "data/content/ContentCheck.h"
@@ -20,8 +20,8 @@ const bool registered = ContentChecks::Register(
         std::vector<FromFile<SkillData>> skills;
         ReadContentFolder(resources, "Skills", skills, problems);
         std::vector<FromFile<VisualTemplate>> visuals;
-        ReadContentFolder(resources, EffectResources::kMaintainFolder, visuals, problems);
-        ReadContentFolder(resources, EffectResources::kDisplayFolder, visuals, problems);
+        ReadContentFolder(resources, VisualTemplate::kMaintainFolder, visuals, problems);
+        ReadContentFolder(resources, VisualTemplate::kDisplayFolder, visuals, problems);
         for (const auto& characterTemplate : content.templates) {
             const std::vector<std::string>& names = characterTemplate.record.skills;
             for (size_t i = 0; i < names.size(); ++i) {
@@ -46,8 +46,8 @@ const bool schemas =
                               ContentSchemas::Record<SkillData>}) &&
     ContentSchemas::Register({"visual-template",
                               "A visual template: a kept visual of a status effect or a step's visual",
-                              {std::string(EffectResources::kMaintainFolder) + "/**/*.json",
-                               std::string(EffectResources::kDisplayFolder) + "/**/*.json"},
+                              {std::string(VisualTemplate::kMaintainFolder) + "/**/*.json",
+                               std::string(VisualTemplate::kDisplayFolder) + "/**/*.json"},
                               ContentSchemas::Record<VisualTemplate>});
 
 }  // namespace

@@ -8,8 +8,11 @@
 
 namespace ravenmark {
 
+class BaseBehaviour;
 class BaseCharacter;
 class BaseEffectData;
+class DisplayEffectBehaviourSequenceData;
+struct StageData;
 
 // What a battle tells whoever shows it. The combatants and the controller call
 // these as things happen, in the order their rules run (a hit: refused, or
@@ -82,6 +85,19 @@ class BattleDisplay {
     // An effect has left the combatant's list (run out, removed or cleared).
     virtual void EffectEnded(BaseCharacter&, const BaseEffectData&) {}
 
+    // Visuals. A skill's display step asks for a shown copy of a template
+    // (none named: an empty visual) on its drawing layer, turned to its
+    // owner's facing when the step asks; a lasting effect for the visual it
+    // keeps on its holder while it lasts. The step or the effect then places,
+    // moves and hides it. Without a display there are none (null).
+    virtual GameObject* StepVisual(const DisplayEffectBehaviourSequenceData& /*step*/,
+                                   const std::string& /*templateName*/) {
+        return nullptr;
+    }
+    virtual GameObject* KeptVisual(BaseCharacter& /*holder*/, const BaseEffectData& /*effect*/) {
+        return nullptr;
+    }
+
     // The heads-up display: every one is let go as a battle begins, a
     // combatant claims one as it is set up and lets it go when cleared; the
     // refreshes read the combatant's current values.
@@ -98,6 +114,29 @@ class BattleDisplay {
     // The field dims while an ally's manual turn waits for the player, and
     // clears when the turn is played, ends or goes to automatic play.
     virtual void EnableTurnOnBlurImage(bool /*enable*/) {}
+
+    // The controller's own interface: the counters, the battle buttons, the
+    // banner of the behaviour being used and the stage's background.
+    // A stage begins (also the next one of a climb): its number and background.
+    virtual void StageBegun(const StageData&) {}
+    // The battle is cleared away: its background goes.
+    virtual void StageCleared() {}
+    // A wave begins: `wave` counts from 1.
+    virtual void WaveBegun(int /*wave*/, int /*waves*/) {}
+    // The controller gave `c` the turn; its turn-start effects have not run yet.
+    virtual void TurnBegun(BaseCharacter& /*c*/) {}
+    // The allied turns used in this wave, or the items used in this battle,
+    // against the stage's limit.
+    virtual void TurnCountChanged(int /*used*/, int /*maximum*/) {}
+    virtual void ItemCountChanged(int /*used*/, int /*maximum*/) {}
+    // Whether the player may switch automatic play (a mode that plays by
+    // itself offers no switch), and whether it is on; the same for the speed.
+    virtual void AutoBattleOffered(bool /*offered*/) {}
+    virtual void AutoBattleChanged(bool /*on*/) {}
+    virtual void SpeedChanged(bool /*on*/) {}
+    // A behaviour is played (its banner shows) / the turn that played it ends.
+    virtual void BehaviourUsed(const BaseBehaviour&) {}
+    virtual void BehaviourBannerHidden() {}
 
     // Death and resurrection: the fall begins, the body (and its heads-up
     // display) leaves the field once its effects are gone, a resurrection

@@ -1,7 +1,6 @@
 #include "battle/BattleLinks.h"
 
 #include "battle/BaseCharacter.h"
-#include "battle/EffectResources.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/ObjectPool.h"
@@ -80,19 +79,6 @@ GameObject* LoadBackground(const std::string& poolName, int backgroundNum) {
     sprite->size = {17.8f, 10.0f};
     sprite->sortingLayerName = "Background";
     return back;
-}
-
-void ShowMaintainEffect(const std::string& name, Vector3 position) {
-    if (GameObject* effect = GetMaintainEffectObj(name, false, false, true))
-        effect->transform().SetPosition(position);
-}
-
-GameObject* GetMaintainEffectObj(const std::string& name, bool onBackLayer, bool autoChangeForward,
-                                 bool forward) {
-    EffectResources* resources = EffectResources::Inst();
-    return resources
-               ? resources->GetMaintainEffectObj(name, onBackLayer, autoChangeForward, forward ? 1.0f : -1.0f)
-               : nullptr;
 }
 
 void PlayBattleBgm(BattleModeType mode) {

@@ -44,11 +44,6 @@ std::vector<std::pair<int, const UserCharacterData*>> PlacedCharacters(BattleMod
 GameObject* CreatePool(const std::string& poolName, GameObject* object);
 GameObject* TakeFromPool(const std::string& poolName, GameObject* parent = nullptr);
 GameObject* LoadBackground(const std::string& poolName, int backgroundNum);
-void ShowMaintainEffect(const std::string& name, Vector3 position);
-// A maintained-effect visual of the battle's effect resources, shown and
-// facing `forward` when `autoChangeForward`; null when there is none by that name.
-GameObject* GetMaintainEffectObj(const std::string& name, bool onBackLayer, bool autoChangeForward,
-                                 bool forward);
 
 // Sounds and colours.
 void PlayBattleBgm(BattleModeType mode);

@@ -2,7 +2,6 @@
 #include "battle/BattleModeView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "battle/BattleLinks.h"
@@ -84,7 +83,7 @@ void BattleModeView::InitBattleStage(BattleModeType battleMode, const StageData*
     RefreshItemCountText();
 
     const bool autoOnly = battle_links::AutoBattleOnly();
-    if (autoButton) autoButton->gameObject()->SetActive(!autoOnly);
+    display->AutoBattleOffered(!autoOnly);
     UserInfoDatabase& settings = battle_links::Settings();
     settings.autoBattle = autoOnly ? true : settings.manualAutoBattle;
     RefreshAutoButton();
@@ -122,37 +121,17 @@ void BattleModeView::StartBattleStage() {
     curBattleStateType = BattleStateType::BattleStart;
     for (BaseCharacter* ally : playerList)
         ally->ShowTargetingButton(true);
-    if (stageText) stageText->text = "STAGE " + std::to_string(curStageData->stageNum);
-    ShowBackground();
+    display->StageBegun(*curStageData);
     curWaveNum = 0;
     curUsedTurn = 0;
     RefreshTurnText();
     InitBattleWave();
 }
 
-void BattleModeView::ShowBackground() {
-    const std::string poolName = "Back_" + std::to_string(curStageData->backgroundImageNum);
-    auto firstWord = [](const std::string& name) { return name.substr(0, name.find(' ')); };
-    if (curBackObj && firstWord(curBackObj->name) == poolName) {
-        curBackObj->SetActive(true);
-        return;
-    }
-    if (curBackObj) curBackObj->SetActive(false);
-    GameObject* back = battle_links::TakeFromPool(poolName);
-    if (!back) {
-        back = battle_links::LoadBackground(poolName, curStageData->backgroundImageNum);
-        if (back) battle_links::CreatePool(poolName, back);
-    }
-    curBackObj = back;
-    if (curBackObj) curBackObj->SetActive(true);
-}
-
 void BattleModeView::InitBattleWave() {
     curBattleStateType = BattleStateType::WaveInit;
     const auto& waves = curStageData->waveDatas;
-    if (waveText) {
-        waveText->text = "WAVE " + std::to_string(curWaveNum + 1) + "/" + std::to_string(waves.size());
-    }
+    display->WaveBegun(curWaveNum + 1, static_cast<int>(waves.size()));
     curUsedTurn = 0;
     RefreshTurnText();
 
@@ -302,6 +281,7 @@ void BattleModeView::InitTurn() {
         ++usedTurnAll;
         RefreshTurnText();
     }
+    display->TurnBegun(*curTurnOnCharacter);
     curTurnOnCharacter->OnInitTurn();
 }
 
@@ -381,7 +361,7 @@ void BattleModeView::ClearBattleStage() {
     turnOnList.clear();
     storedLootList.clear();
     ShowBattleScreen(false);
-    if (curBackObj) curBackObj->SetActive(false);
+    display->StageCleared();
     StopAllCoroutines();
     if (turnOnBehaviourView) turnOnBehaviourView->CloseItemPopup();
 }
@@ -427,48 +407,22 @@ void BattleModeView::EnableTurnOnBlurImage(bool enable) {
     display->EnableTurnOnBlurImage(enable);
 }
 
-namespace {
-// The counters turn amber and then red as the limit comes near.
-std::string CounterText(const char* label, int used, int maximum, float amberAt, float redAt) {
-    const std::string body =
-        std::string(label) + std::to_string(used) + "/" + std::to_string(maximum) + "</color>";
-    if (used < static_cast<int>(std::floor(maximum * amberAt))) return "<color=#4B4B4B>" + body;
-    if (used < static_cast<int>(std::floor(maximum * redAt))) return "<color=#D28B00>" + body;
-    if (used <= maximum) return "<color=#D10600>" + body;
-    return "";
-}
-}  // namespace
-
 void BattleModeView::RefreshTurnText() {
-    if (!turnText || !curStageData) return;
-    const std::string text = CounterText("USED TURN : ", curUsedTurn, curStageData->maximumTurn, 0.8f, 0.95f);
-    if (!text.empty()) turnText->text = text;
+    if (curStageData) display->TurnCountChanged(curUsedTurn, curStageData->maximumTurn);
 }
 
 void BattleModeView::RefreshItemCountText() {
-    if (!itemCountText || !curStageData) return;
-    const std::string text =
-        CounterText("USED ITEM : ", curUsedItem, curStageData->maximumItemCount, 0.71f, 0.91f);
-    if (!text.empty()) itemCountText->text = text;
+    if (curStageData) display->ItemCountChanged(curUsedItem, curStageData->maximumItemCount);
 }
 
 void BattleModeView::RefreshAutoButton() {
-    const bool on = battle_links::Settings().autoBattle;
-    if (!autoButton) return;
-    if (Text* text = autoButton->gameObject()->GetComponentInChildren<Text>(true)) {
-        text->text = on ? "AUTO\nON" : "AUTO\nOFF";
-        text->color = battle_links::AutoTextColor(on);
-    }
+    display->AutoBattleChanged(battle_links::Settings().autoBattle);
 }
 
 void BattleModeView::RefreshSpeedButton() {
     const bool on = battle_links::Settings().speedx2;
     Engine::Current().time().timeScale = on ? 1.5f : 1.0f;
-    if (!speedx2Button) return;
-    if (Text* text = speedx2Button->gameObject()->GetComponentInChildren<Text>(true)) {
-        text->text = on ? "SPEED\nx1.5" : "SPEED\nx1";
-        text->color = battle_links::AutoTextColor(on);
-    }
+    display->SpeedChanged(on);
 }
 
 void BattleModeView::RecordInput(replay::RecordedInput input) {
@@ -495,11 +449,8 @@ void BattleModeView::ButtonSpeedx2() {
     RefreshSpeedButton();
 }
 
-void BattleModeView::ShowUseSkillInfo(const std::string& icon, const std::string& name) {
-    if (!useSkillInfoRoot) return;
-    useSkillInfoRoot->SetActive(true);
-    if (useSkillIcon) useSkillIcon->sprite = icon;
-    if (useSkillText) useSkillText->text = name;
+void BattleModeView::ShowUseSkillInfo(const BaseBehaviour& behaviour) {
+    display->BehaviourUsed(behaviour);
 }
 
 void BattleModeView::ShowBattleScreen(bool shown) {
@@ -508,14 +459,12 @@ void BattleModeView::ShowBattleScreen(bool shown) {
 }
 
 void BattleModeView::HideUseSkillInfo() {
-    if (useSkillInfoRoot) useSkillInfoRoot->SetActive(false);
+    display->BehaviourBannerHidden();
 }
 
 void BattleModeView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(rootView);
     remap.Apply(rootUiView);
-    remap.Apply(autoButton);
-    remap.Apply(speedx2Button);
     remap.Apply(hudBackRoot);
     remap.Apply(hudForwardRoot);
     for (GameObject*& p : playerPositions)
@@ -525,13 +474,6 @@ void BattleModeView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(allyCenterTrans);
     remap.Apply(enemyCenterTrans);
     remap.Apply(centerTrans);
-    remap.Apply(useSkillInfoRoot);
-    remap.Apply(useSkillIcon);
-    remap.Apply(useSkillText);
-    remap.Apply(stageText);
-    remap.Apply(waveText);
-    remap.Apply(turnText);
-    remap.Apply(itemCountText);
 }
 
 }  // namespace ravenmark

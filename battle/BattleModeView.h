@@ -14,6 +14,7 @@
 
 namespace ravenmark {
 
+class BaseBehaviour;
 class TurnCommandPanel;
 
 // The battle controller and the game's main loop during a battle: it places
@@ -54,8 +55,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     // The command panel of manual turns, set by the panel itself; none in a
     // battle without a screen, whose manual turns take PlayerCommands.
     TurnCommandPanel* turnOnBehaviourView = nullptr;
-    Button* autoButton = nullptr;
-    Button* speedx2Button = nullptr;
     GameObject* hudBackRoot = nullptr;
     GameObject* hudForwardRoot = nullptr;
     std::vector<GameObject*> playerPositions;
@@ -63,15 +62,7 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     GameObject* allyCenterTrans = nullptr;
     GameObject* enemyCenterTrans = nullptr;
     GameObject* centerTrans = nullptr;
-    GameObject* useSkillInfoRoot = nullptr;
-    Image* useSkillIcon = nullptr;
-    Text* useSkillText = nullptr;
     int curWaveNum = 0;
-    GameObject* curBackObj = nullptr;
-    Text* stageText = nullptr;
-    Text* waveText = nullptr;
-    Text* turnText = nullptr;
-    Text* itemCountText = nullptr;
     int curUsedTurn = 0;
     int usedTurnAll = 0;
     std::vector<std::shared_ptr<DropLootData>> storedLootList;
@@ -130,7 +121,9 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     void RefreshItemCountText();
     void RefreshAutoButton();
     void RefreshSpeedButton();
-    void ShowUseSkillInfo(const std::string& icon, const std::string& name);
+    // The counters, the battle buttons and the use-skill banner are the
+    // display's: these report the controller's values to it.
+    void ShowUseSkillInfo(const BaseBehaviour& behaviour);
     void HideUseSkillInfo();
     void ShowBattleScreen(bool shown);
 
@@ -157,7 +150,6 @@ class BattleModeView : public ComponentOf<BattleModeView, SimpleStaticMono<Battl
     bool FillingGauges() const;
     void FillGauges(float deltaTime);
     void GiveTurnToFirstReady();
-    void ShowBackground();
 };
 
 // Turn priority: larger overflow, then faster, then the preferred side, then a

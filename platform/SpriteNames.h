@@ -9,6 +9,9 @@
 //                                      "Necklace", "Ring"; grade "B" .. "SSS"
 //   "Item:<kind>:<grade>"              an item: kind "Heal", "Mana", "Antidote", "Haste", "Elixir"
 //                                      (flasks), "Bomb", "Charm", "Feather", "Blessing"
+//   "Relic:<kind>:<colour>"            a relic: kind "Stone", "Feather", "Eye", "Cloak", "Fang", "Seal",
+//                                      "Crystal", "Cup", "Arrowhead", "Crest", "Seed"; colour "Red",
+//                                      "Gold", "Blue", "Green", "Violet", "White"
 //   "Fx:<kind>[:<element>]"            a display visual: "Explosion", "Bullet", "Projectile", "Chain",
 //                                      "Beam", "BeamStart", "BeamEnd", "Hit", or a kept status visual
 //                                      ("Stun", "Sleep", "Shield", "Buff", "Debuff", "Poison", "Burn",

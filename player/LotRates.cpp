@@ -1,9 +1,11 @@
 #include "player/LotRates.h"
 
+#include "data/localization/DefinitionText.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "player/GradeDraw.h"
 #include "player/LotPurchase.h"
+#include "player/UserInfoDatabase.h"
 
 namespace ravenmark {
 namespace {
@@ -11,10 +13,16 @@ namespace {
 std::string NameOf(GameDataType gameDataType, int32_t idx) {
     if (gameDataType == GameDataType::Equipment) {
         const EquipmentData* piece = ItemDatabaseResoucesLoad::Inst().FindEquipmentData(idx);
-        return piece ? piece->displayName : std::string();
+        return piece ? DefinitionText(LocalizationDataTable::Inst(), EquipmentTextKey(idx),
+                                      DefinitionTextField::Name, piece->displayName,
+                                      UserInfoDatabase::Inst().language)
+                     : std::string();
     }
     const GameData* character = CharacterDatabaseStaticJson::Inst().FindOfIdx(idx);
-    return character ? character->displayName : std::string();
+    return character ? DefinitionText(LocalizationDataTable::Inst(), CharacterTextKey(idx),
+                                      DefinitionTextField::Name, character->displayName,
+                                      UserInfoDatabase::Inst().language)
+                     : std::string();
 }
 
 void AddGrade(DrawRates& rates, GradeType grade, double percent, GameDataType gameDataType) {

@@ -60,6 +60,7 @@ BaseBehaviour::BaseBehaviour(const BaseBehaviour& other)
       displayName(other.displayName),
       description(other.description),
       iconSprite(other.iconSprite),
+      textKey(other.textKey),
       actionType(other.actionType),
       isRepeatPassive(other.isRepeatPassive),
       repeatTimingType(other.repeatTimingType),

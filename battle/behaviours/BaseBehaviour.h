@@ -46,6 +46,9 @@ class BaseBehaviour : public std::enable_shared_from_this<BaseBehaviour> {
     std::string displayName;
     std::string description;
     std::string iconSprite;
+    // The stem of its name and description rows in the localization table ("Skill_Fire_Strike"),
+    // given by whoever loads it; not a field of the content.
+    std::string textKey;
     BehaviourType actionType = BehaviourType::Active;
     bool isRepeatPassive = false;
     EffectRepeatType repeatTimingType = EffectRepeatType::TurnInit;

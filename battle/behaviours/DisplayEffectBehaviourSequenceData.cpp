@@ -6,10 +6,7 @@
 
 #include "battle/BaseCharacter.h"
 #include "battle/BattleModeView.h"
-#include "battle/EffectResources.h"
 #include "battle/behaviours/BaseBehaviour.h"
-#include "battle/motion/SortingGroup.h"
-#include "battle/motion/YRotation.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "platform/Engine.h"
@@ -101,57 +98,19 @@ void DisplayEffectBehaviourSequenceData::StartOnOwner(Routine routine) {
 }
 
 GameObject* DisplayEffectBehaviourSequenceData::GetInstanceObj(const std::string& originalObj) {
-    ObjectPool* pool = ObjectPool::Inst();
-    if (!pool) {
-        Engine::Current().log().Write("display effect: no object pool");
-        return nullptr;
-    }
-    Scene& scene = Engine::Current().scene();
-    const std::string poolName = originalObj.empty() ? kEmptyEffectPoolName : originalObj;
-    GameObject* visual = pool->ContainsKey(poolName) ? pool->GetObjIfEmptyToCreate(poolName) : nullptr;
-    if (!visual) {
-        // The first use of this template (or its pool lost every member).
-        if (originalObj.empty()) {
-            visual = scene.CreateObject(poolName);
-        } else if (EffectResources* library = EffectResources::Inst()) {
-            visual = scene.Instantiate(*library->FindDisplayEffect(originalObj));
-        } else {
-            visual = scene.Instantiate(*EffectResources::MakeTemplate(originalObj, originalObj));
-        }
-        SortingGroup::EnsureOn(visual, "Effect");
-        pool->CreatePool(poolName, visual);
-        visual->SetActive(true);
-    }
-    // A reused visual may still carry the last use's motion.
-    Engine::Current().tweens().KillAll(visual);
-
-    // In manual play the acting combatants are drawn on a front layer; the
-    // "Effect2" layers lie above it.
     BaseCharacter* owner = Owner();
-    const bool autoBattle = !owner || !owner->curBattleMode || owner->curBattleMode->AutoBattle();
-    const char* layer =
-        isBackLayer ? (autoBattle ? "EffectBack" : "Effect2Back") : (autoBattle ? "Effect" : "Effect2");
-    SortingGroup::SetLayerOf(visual, layer);
-    if (autoChangeEffectForward) TurnToOwnerFacing(visual);
-    return visual;
+    return owner ? owner->Display().StepVisual(*this, originalObj) : nullptr;
 }
 
-void DisplayEffectBehaviourSequenceData::TurnToOwnerFacing(GameObject* visual) const {
+bool DisplayEffectBehaviourSequenceData::OnFrontLayer() const {
+    // In manual play the acting combatants are drawn on a front layer.
     BaseCharacter* owner = Owner();
-    if (!owner || !visual) return;
-    const float facing = FacingOf(*owner);
-    if (autoChangeEffectForwardType == EffectAutoChangeForwardType::Scale) {
-        Vector3& scale = visual->transform().localScale;
-        scale.x = facing * std::fabs(scale.x);
-        return;
-    }
-    YRotation* rotation = visual->GetComponent<YRotation>();
-    if (!rotation) rotation = visual->AddComponent<YRotation>();
-    if (facing >= 0.0f && rotation->IsTurned()) {
-        rotation->SetYAngle(0.0f);
-    } else if (facing < 0.0f && !rotation->IsTurned()) {
-        rotation->SetYAngle(180.0f);
-    }
+    return owner && owner->curBattleMode && !owner->curBattleMode->AutoBattle();
+}
+
+float DisplayEffectBehaviourSequenceData::OwnerFacing() const {
+    BaseCharacter* owner = Owner();
+    return owner ? FacingOf(*owner) : 1.0f;
 }
 
 Vector3 DisplayEffectBehaviourSequenceData::GetTargetPosition(EffectActivePositionType position,

@@ -74,10 +74,16 @@ class DisplayEffectBehaviourSequenceData final : public SequenceKind<DisplayEffe
     // Starts the display as routines on the behaviour's owner and returns at once.
     void PlaySequence() override;
 
-    // A pooled visual of the step's main template (or of `originalObj`), shown,
-    // on the step's drawing layer and turned to the owner's facing when asked.
+    // A shown visual of the step's main template (or of `originalObj`) from
+    // the battle's display, on the step's drawing layer and turned to the
+    // owner's facing when asked; none without a display.
     GameObject* GetInstanceObj() { return GetInstanceObj(effectObj); }
     GameObject* GetInstanceObj(const std::string& originalObj);
+    // Whether the step's visuals go on the front layers ("Effect2"): in manual
+    // play, where the acting combatants are drawn in front of the dimming.
+    bool OnFrontLayer() const;
+    // The owner's facing: 1, or -1 for a mirrored (enemy) combatant.
+    float OwnerFacing() const;
     Vector3 GetTargetPosition(EffectActivePositionType effectActivePosition,
                               EffectInstancePositionType effectActivePositionDetailType,
                               EffectPositionCenterType effectPositionCenterType,
@@ -112,7 +118,6 @@ class DisplayEffectBehaviourSequenceData final : public SequenceKind<DisplayEffe
     void PlaySound(const std::string& clip, float volume) const;
     void HideAfter(GameObject* visual, float seconds) const;
     void MoveTo(GameObject* visual, Vector3 goal, float duration) const;
-    void TurnToOwnerFacing(GameObject* visual) const;
 };
 
 RAVENMARK_ENUM_NAMES(DisplayEffectBehaviourSequenceData::DisplayEffectType, Explosion, Bullet, Parabolic,

@@ -2,6 +2,7 @@
 
 #include "battle/BaseCharacter.h"
 #include "battle/behaviours/BaseSkill.h"
+#include "data/localization/DefinitionText.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "platform/Engine.h"
 
@@ -25,7 +26,9 @@ const SkillData& SkillLibrary::Get(const std::string& name) {
     auto it = skills_.find(name);
     if (it != skills_.end()) return it->second;
     const TextResource resource = Engine::Current().resources().LoadText("Skills/" + name);
-    return skills_.emplace(name, Read(resource.text, resource.file)).first->second;
+    SkillData skill = Read(resource.text, resource.file);
+    skill.skillData->textKey = SkillTextKey(name);
+    return skills_.emplace(name, std::move(skill)).first->second;
 }
 
 void InstallCombatantFactory() {

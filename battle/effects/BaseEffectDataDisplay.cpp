@@ -1,7 +1,6 @@
 // An effect's display: its icon on the holder's heads-up display (drawn by the
 // battle's display) and the visual it keeps on the holder while it lasts.
 #include "battle/BaseCharacter.h"
-#include "battle/BattleLinks.h"
 #include "battle/effects/BaseEffectData.h"
 
 namespace ravenmark {
@@ -13,9 +12,7 @@ void BaseEffectData::RefreshEffectIcon() {
 
 void BaseEffectData::ShowDisplayEffect() {
     if (effectMaintainObj.empty() || !targetCharacter) return;
-    const bool forward = targetCharacter->transform().localScale.x >= 0.0f;
-    instanceEffectObj = battle_links::GetMaintainEffectObj(effectMaintainObj, effectObjOnBackLayer,
-                                                           autoChangeEffectForward, forward);
+    instanceEffectObj = targetCharacter->Display().KeptVisual(*targetCharacter, *this);
     if (instanceEffectObj) {
         instanceEffectObj->transform().SetPosition(
             targetCharacter->GetEffectPosition(effectInstancePositionType));

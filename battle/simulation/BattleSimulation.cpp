@@ -7,7 +7,6 @@
 #include "battle/BattleLinks.h"
 #include "battle/BattleModeView.h"
 #include "battle/BattleScene.h"
-#include "battle/EffectResources.h"
 #include "battle/behaviours/SkillLibrary.h"
 #include "battle/replay/InputFeed.h"
 #include "battle/replay/RecordedDeck.h"
@@ -100,30 +99,11 @@ const StageData& FindStage(BattleModeType mode, int stageNum) {
     return *stage;
 }
 
-// The library of visual templates, read from the content by the first battle
-// of the process; later battles share its templates, which live outside every
-// scene and are only ever copied.
-void AddEffectLibrary(Scene& scene) {
-    static std::vector<std::shared_ptr<GameObject>> maintain, display;
-    static bool read = false;
-    EffectResources* library = scene.CreateObject("EffectResources")->AddComponent<EffectResources>();
-    if (!read) {
-        library->LoadFromContent();
-        maintain = library->maintainEffects;
-        display = library->displayEffects;
-        read = true;
-        return;
-    }
-    library->maintainEffects = maintain;
-    library->displayEffects = display;
-}
-
 // The battle scene on `engine` and the stage begun between two steps.
 BattleModeView* Begin(Engine& engine, const StageData* stage, const BattleSetup& setup) {
     Scene& scene = engine.scene();
     scene.CreateObject("ObjectPool")->AddComponent<ObjectPool>();
     scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
-    AddEffectLibrary(scene);
     BattleModeView* battle = BuildBattleScene(scene);
     if (setup.beforeStart) setup.beforeStart(scene);
     engine.Step();  // the scene starts

@@ -2,12 +2,12 @@
 
 #include "battle/BattleRewards.h"
 #include "battle/BattleScene.h"
-#include "battle/EffectResources.h"
 #include "battle/behaviours/BaseItem.h"
 #include "battle/behaviours/SkillLibrary.h"
 #include "player/GoogleServiceSystem.h"
 #include "screens/battle/BattleFieldDisplay.h"
 #include "screens/battle/BattleResultView.h"
+#include "screens/battle/EffectResources.h"
 #include "screens/battle/InventoryPopup.h"
 #include "screens/battle/TurnOnBehaviourView.h"
 

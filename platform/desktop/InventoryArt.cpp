@@ -32,7 +32,8 @@ constexpr Color kSteel{0.82f, 0.85f, 0.9f, 1};
 constexpr Color kWood{0.55f, 0.36f, 0.2f, 1};
 constexpr Color kGold{0.95f, 0.78f, 0.3f, 1};
 
-// What one picture is drawn with: the frame, the grade's colour and the tint of the whole.
+// What one picture is drawn with: the frame, the grade's colour (a relic's own colour) and the tint of the
+// whole.
 struct Pen {
     Painter& p;
     const Frame2D& f;
@@ -145,12 +146,16 @@ void Charm(const Pen& d) {
     d.Stroke(-0.1f, -0.3f, 0.1f, -0.3f, 0.04f, {0.85f, 0.2f, 0.2f, 1});
 }
 
-void Feather(const Pen& d) {
-    const Color flame{1.0f, 0.45f, 0.15f, 1};
+// A feather of `body` colour, its tip in the pen's colour.
+void FeatherOf(const Pen& d, Color body) {
     d.Poly({{-0.3f, -0.38f}, {-0.22f, 0.0f}, {0.02f, 0.32f}, {0.32f, 0.44f}, {0.2f, 0.14f}, {-0.04f, -0.18f}},
-           flame);
-    d.Poly({{-0.2f, -0.2f}, {0.04f, 0.2f}, {0.3f, 0.42f}, {0.12f, 0.06f}}, Mix(flame, d.grade, 0.6f));
+           body);
+    d.Poly({{-0.2f, -0.2f}, {0.04f, 0.2f}, {0.3f, 0.42f}, {0.12f, 0.06f}}, Mix(body, d.grade, 0.6f));
     d.Stroke(-0.36f, -0.46f, 0.3f, 0.42f, 0.035f, {1, 0.92f, 0.7f, 1});
+}
+
+void Feather(const Pen& d) {
+    FeatherOf(d, {1.0f, 0.45f, 0.15f, 1});
 }
 
 void Blessing(const Pen& d) {
@@ -164,6 +169,110 @@ void Blessing(const Pen& d) {
     d.Oval(0, -0.08f, 0.7f, 0.7f, WithAlpha(d.grade, 0.3f));
     d.Poly(star, d.grade);
     d.Oval(0, -0.08f, 0.14f, 0.14f, {1, 1, 1, 0.9f});
+}
+
+void Crest(const Pen& d) {
+    d.Poly({{-0.34f, 0.36f}, {0.34f, 0.36f}, {0.3f, -0.06f}, {0, -0.42f}, {-0.3f, -0.06f}},
+           Shade(d.grade, 0.55f));
+    d.Poly({{-0.27f, 0.29f}, {0.27f, 0.29f}, {0.24f, -0.04f}, {0, -0.33f}, {-0.24f, -0.04f}}, d.grade);
+    d.Stroke(-0.26f, -0.3f, 0.3f, 0.3f, 0.07f, kSteel);
+}
+
+// ---- relics: each kind its own shape, in the relic's colour ----
+
+void Stone(const Pen& d) {
+    d.Poly(
+        {{-0.34f, -0.1f}, {-0.2f, 0.3f}, {0.16f, 0.36f}, {0.38f, 0.06f}, {0.24f, -0.34f}, {-0.16f, -0.38f}},
+        Shade(d.grade, 0.65f));
+    d.Poly(
+        {{-0.24f, -0.06f}, {-0.12f, 0.22f}, {0.12f, 0.26f}, {0.28f, 0.04f}, {0.16f, -0.24f}, {-0.1f, -0.28f}},
+        d.grade);
+    d.Oval(-0.08f, 0.12f, 0.12f, 0.08f, {1, 1, 1, 0.6f});
+}
+
+void Eye(const Pen& d) {
+    d.Poly({{-0.44f, 0}, {-0.2f, 0.2f}, {0.2f, 0.2f}, {0.44f, 0}, {0.2f, -0.2f}, {-0.2f, -0.2f}},
+           {0.95f, 0.93f, 0.86f, 1});
+    d.Oval(0, 0, 0.34f, 0.34f, d.grade);
+    d.Oval(0, 0, 0.14f, 0.14f, {0.1f, 0.1f, 0.12f, 1});
+    d.Oval(-0.05f, 0.06f, 0.06f, 0.06f, {1, 1, 1, 0.9f});
+}
+
+void Cloak(const Pen& d) {
+    d.Poly({{-0.12f, 0.36f}, {0.12f, 0.36f}, {0.38f, -0.4f}, {-0.38f, -0.4f}}, Shade(d.grade, 0.6f));
+    d.Poly({{-0.06f, 0.3f}, {0.06f, 0.3f}, {0.22f, -0.36f}, {-0.22f, -0.36f}}, d.grade);
+    d.Oval(0, 0.36f, 0.3f, 0.12f, Shade(d.grade, 0.45f));
+    d.Oval(0, 0.3f, 0.08f, 0.08f, kGold);
+}
+
+void Fang(const Pen& d) {
+    const Color bone{0.96f, 0.94f, 0.86f, 1};
+    d.Poly({{-0.24f, 0.34f}, {0.26f, 0.34f}, {0.14f, 0.0f}, {-0.02f, -0.44f}, {-0.12f, 0.02f}},
+           Shade(bone, 0.8f));
+    d.Poly({{-0.16f, 0.3f}, {0.18f, 0.3f}, {0.08f, 0.02f}, {-0.02f, -0.32f}, {-0.08f, 0.04f}}, bone);
+    d.Box(0.01f, 0.36f, 0.56f, 0.1f, 0.4f, d.grade);
+}
+
+void Seal(const Pen& d) {
+    d.Oval(0, 0, 0.78f, 0.78f, Shade(d.grade, 0.6f));
+    d.Oval(0, 0, 0.64f, 0.64f, d.grade);
+    d.p.Ring(d.f.Sub(0, 0, 0.44f, 0.44f), 0.1f, d.T(Shade(d.grade, 0.55f)));
+    d.Poly({{0, 0.16f}, {0.14f, -0.1f}, {-0.14f, -0.1f}}, Shade(d.grade, 0.55f));
+}
+
+void Crystal(const Pen& d) {
+    d.Poly({{0, 0.46f}, {0.2f, 0.18f}, {0.16f, -0.3f}, {0, -0.46f}, {-0.16f, -0.3f}, {-0.2f, 0.18f}},
+           Shade(d.grade, 0.7f));
+    d.Poly({{0, 0.46f}, {0.2f, 0.18f}, {0.16f, -0.3f}, {0, -0.46f}}, d.grade);
+    d.Stroke(-0.06f, 0.24f, -0.08f, -0.16f, 0.04f, {1, 1, 1, 0.6f});
+}
+
+void Cup(const Pen& d) {
+    d.Poly({{-0.32f, 0.34f}, {0.32f, 0.34f}, {0.2f, 0.0f}, {-0.2f, 0.0f}}, kGold);
+    d.Oval(0, 0.3f, 0.58f, 0.14f, d.grade);
+    d.Box(0, -0.16f, 0.08f, 0.3f, 0.3f, Shade(kGold, 0.85f));
+    d.Box(0, -0.34f, 0.4f, 0.08f, 0.4f, kGold);
+}
+
+void Arrowhead(const Pen& d) {
+    const Color head = Mix(kSteel, d.grade, 0.3f);
+    d.Poly({{0, 0.46f}, {0.3f, -0.06f}, {0.1f, -0.02f}, {0, -0.1f}, {-0.1f, -0.02f}, {-0.3f, -0.06f}},
+           Shade(head, 0.75f));
+    d.Poly({{0, 0.46f}, {0.3f, -0.06f}, {0.1f, -0.02f}, {0, -0.1f}}, head);
+    d.Stroke(0, -0.1f, 0, -0.44f, 0.06f, kWood);
+}
+
+void Seed(const Pen& d) {
+    d.Oval(0, -0.16f, 0.4f, 0.5f, {0.6f, 0.42f, 0.24f, 1});
+    d.Oval(-0.06f, -0.08f, 0.1f, 0.16f, {1, 1, 1, 0.35f});
+    d.Stroke(0, 0.08f, 0, 0.3f, 0.05f, d.grade);
+    d.Poly({{0, 0.28f}, {0.3f, 0.44f}, {0.2f, 0.26f}}, d.grade);
+    d.Poly({{0, 0.24f}, {-0.26f, 0.36f}, {-0.18f, 0.2f}}, Shade(d.grade, 0.8f));
+}
+
+// A relic's colour by name.
+Color RelicColour(std::string_view name) {
+    if (name == "Red") return {0.95f, 0.3f, 0.32f, 1};
+    if (name == "Gold") return {1.0f, 0.8f, 0.3f, 1};
+    if (name == "Blue") return {0.35f, 0.65f, 1.0f, 1};
+    if (name == "Green") return {0.4f, 0.85f, 0.45f, 1};
+    if (name == "Violet") return {0.7f, 0.5f, 1.0f, 1};
+    return {0.9f, 0.92f, 0.95f, 1};  // "White"
+}
+
+bool DrawRelic(const Pen& d, std::string_view kind) {
+    if (kind == "Stone") return Stone(d), true;
+    if (kind == "Feather") return FeatherOf(d, Mix(d.grade, {1, 1, 1, 1}, 0.2f)), true;
+    if (kind == "Eye") return Eye(d), true;
+    if (kind == "Cloak") return Cloak(d), true;
+    if (kind == "Fang") return Fang(d), true;
+    if (kind == "Seal") return Seal(d), true;
+    if (kind == "Crystal") return Crystal(d), true;
+    if (kind == "Cup") return Cup(d), true;
+    if (kind == "Arrowhead") return Arrowhead(d), true;
+    if (kind == "Crest") return Crest(d), true;
+    if (kind == "Seed") return Seed(d), true;
+    return false;
 }
 
 bool DrawGear(const Pen& d, std::string_view kind) {
@@ -190,13 +299,6 @@ bool DrawItem(const Pen& d, std::string_view kind) {
 }
 
 // ---- names that carry only a number ----
-
-void Crest(const Pen& d) {
-    d.Poly({{-0.34f, 0.36f}, {0.34f, 0.36f}, {0.3f, -0.06f}, {0, -0.42f}, {-0.3f, -0.06f}},
-           Shade(d.grade, 0.55f));
-    d.Poly({{-0.27f, 0.29f}, {0.27f, 0.29f}, {0.24f, -0.04f}, {0, -0.33f}, {-0.24f, -0.04f}}, d.grade);
-    d.Stroke(-0.26f, -0.3f, 0.3f, 0.3f, 0.07f, kSteel);
-}
 
 void Gem(const Pen& d) {
     d.Poly({{-0.36f, 0.12f}, {-0.18f, 0.34f}, {0.18f, 0.34f}, {0.36f, 0.12f}, {0, -0.4f}},
@@ -225,13 +327,15 @@ bool DrawNumbered(Painter& p, std::string_view name, const Frame2D& f, Color tin
 }  // namespace
 
 bool DrawInventoryIcon(Painter& p, std::string_view name, const Frame2D& f, Color tint) {
-    for (std::string_view folder : {std::string_view("Gear:"), std::string_view("Item:")}) {
+    for (std::string_view folder :
+         {std::string_view("Gear:"), std::string_view("Item:"), std::string_view("Relic:")}) {
         if (!name.starts_with(folder)) continue;
         const std::string_view rest = name.substr(folder.size());
         const size_t cut = rest.find(':');
         const std::string_view kind = rest.substr(0, cut);
-        const std::string_view grade = cut == std::string_view::npos ? "B" : rest.substr(cut + 1);
-        const Pen d{p, f, GradeColor(GradeRank(grade)), tint};
+        const std::string_view last = cut == std::string_view::npos ? "" : rest.substr(cut + 1);
+        if (folder == "Relic:") return DrawRelic(Pen{p, f, RelicColour(last), tint}, kind);
+        const Pen d{p, f, GradeColor(GradeRank(last.empty() ? "B" : last)), tint};
         return folder == "Gear:" ? DrawGear(d, kind) : DrawItem(d, kind);
     }
     return DrawNumbered(p, name, f, tint);

@@ -8,6 +8,7 @@
 #include "battle/behaviours/BaseBehaviour.h"
 #include "platform/Engine.h"
 #include "screens/battle/BattleFeedback.h"
+#include "screens/battle/BattleScreenView.h"
 #include "screens/battle/CombatantReactions.h"
 #include "screens/battle/EffectIcon.h"
 #include "screens/battle/FloatingTexts.h"
@@ -101,6 +102,7 @@ BattleFieldDisplay* BattleFieldDisplay::Build(BattleModeView& battle) {
     // The texts draw over the heads-up displays and under the targeting rings.
     if (battle.hudForwardRoot)
         display->floatingTexts->gameObject()->SetSiblingIndex(battle.hudForwardRoot->GetSiblingIndex() + 1);
+    display->screen = BattleScreenView::Build(battle);
     battle.display = display;
     return display;
 }
@@ -112,9 +114,50 @@ void BattleFieldDisplay::OnDestroy() {
 void BattleFieldDisplay::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(battle);
     remap.Apply(floatingTexts);
+    remap.Apply(screen);
     remap.Apply(turnOnBlurImage);
     for (HUDView*& hud : hudViews)
         remap.Apply(hud);
+}
+
+void BattleFieldDisplay::StageBegun(const StageData& stage) {
+    screen->ShowStage(stage);
+}
+
+void BattleFieldDisplay::StageCleared() {
+    screen->HideBackground();
+}
+
+void BattleFieldDisplay::WaveBegun(int wave, int waves) {
+    screen->ShowWave(wave, waves);
+}
+
+void BattleFieldDisplay::TurnCountChanged(int used, int maximum) {
+    screen->ShowTurnCount(used, maximum);
+}
+
+void BattleFieldDisplay::ItemCountChanged(int used, int maximum) {
+    screen->ShowItemCount(used, maximum);
+}
+
+void BattleFieldDisplay::AutoBattleOffered(bool offered) {
+    screen->ShowAutoButton(offered);
+}
+
+void BattleFieldDisplay::AutoBattleChanged(bool on) {
+    screen->ShowAutoBattle(on);
+}
+
+void BattleFieldDisplay::SpeedChanged(bool on) {
+    screen->ShowSpeed(on);
+}
+
+void BattleFieldDisplay::BehaviourUsed(const BaseBehaviour& behaviour) {
+    screen->ShowUseSkillInfo(behaviour);
+}
+
+void BattleFieldDisplay::BehaviourBannerHidden() {
+    screen->HideUseSkillInfo();
 }
 
 Vector3 BattleFieldDisplay::Jitter(float reach) {
@@ -162,7 +205,7 @@ void BattleFieldDisplay::PassivesBegun(const std::vector<BaseCharacter*>& side) 
 }
 
 void BattleFieldDisplay::LevelledUp(BaseCharacter& c) {
-    battle_links::ShowMaintainEffect("N_LevelUp", c.GetEffectPosition(EffectInstancePositionType::Bottom));
+    ShowKeptVisual("N_LevelUp", c.GetEffectPosition(EffectInstancePositionType::Bottom));
     battle_links::PlayLevelUpSound(0.8f);
 }
 

@@ -9,18 +9,22 @@
 namespace ravenmark {
 
 class BattleModeView;
+class BattleScreenView;
 class FloatingTexts;
 class HUDView;
 
 // What the player sees and hears of a battle on its field: the floating texts
 // with their colours, the sounds, the combatants' reactions and their
-// heads-up displays with the status icons.
+// heads-up displays with the status icons, the visuals of skills and
+// lasting effects; and, through the battle screen
+// around the field, the counters, buttons, banner and background.
 class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public BattleDisplay {
   public:
     static constexpr int kHUDViews = 12;  // six a side
 
     BattleModeView* battle = nullptr;
     FloatingTexts* floatingTexts = nullptr;
+    BattleScreenView* screen = nullptr;
     // The pool of heads-up displays, lent to one combatant at a time.
     std::vector<HUDView*> hudViews;
     // The dimming of a manual turn, between the back and the forward heads-up
@@ -58,6 +62,10 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     void RefreshEffectIcon(const BaseEffectData& effect) override;
     void EffectEnded(BaseCharacter& c, const BaseEffectData& effect) override;
 
+    GameObject* StepVisual(const DisplayEffectBehaviourSequenceData& step,
+                           const std::string& templateName) override;
+    GameObject* KeptVisual(BaseCharacter& holder, const BaseEffectData& effect) override;
+
     void ReleaseAllHUDViews() override;
     void ClaimHUDView(BaseCharacter& c) override;
     void ReleaseHUDView(BaseCharacter& c) override;
@@ -73,6 +81,17 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     // The heads-up display `c` holds, or none.
     HUDView* HUDViewOf(const BaseCharacter& c) const;
 
+    void StageBegun(const StageData& stage) override;
+    void StageCleared() override;
+    void WaveBegun(int wave, int waves) override;
+    void TurnCountChanged(int used, int maximum) override;
+    void ItemCountChanged(int used, int maximum) override;
+    void AutoBattleOffered(bool offered) override;
+    void AutoBattleChanged(bool on) override;
+    void SpeedChanged(bool on) override;
+    void BehaviourUsed(const BaseBehaviour& behaviour) override;
+    void BehaviourBannerHidden() override;
+
     void Died(BaseCharacter& c) override;
     void BodyRemoved(BaseCharacter& c) override;
     void Resurrected(BaseCharacter& c) override;
@@ -84,6 +103,8 @@ class BattleFieldDisplay final : public ComponentOf<BattleFieldDisplay>, public 
     // A text beside the combatant's centre (or on it), scattered a little.
     void ShowEffectText(BaseCharacter& c, const std::string& text, Color color, bool isCenter);
     void ShowRefusal(BaseCharacter& c, Refusal why);
+    // A shown copy of the kept visual `name` at `position`, left to hide itself.
+    void ShowKeptVisual(const std::string& name, Vector3 position);
     Vector3 Jitter(float reach);
 };
 

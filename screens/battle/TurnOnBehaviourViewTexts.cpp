@@ -7,11 +7,13 @@
 #include "battle/BaseCharacter.h"
 #include "battle/BattleTypes.h"
 #include "battle/behaviours/BaseSkill.h"
+#include "battle/behaviours/BehaviourText.h"
 #include "data/tables/GameData.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/SpriteSystem.h"
 #include "screens/battle/TurnOnBehaviourView.h"
+#include "ui/Localize.h"
 
 namespace ravenmark {
 namespace {
@@ -129,7 +131,7 @@ void TurnOnBehaviourView::RefreshCharacterInfo() {
             if (icon.empty() && c->spriteRenderer) icon = c->spriteRenderer->sprite;
             info.portrait->sprite = icon;
         }
-        SetText(info.nameText, data->displayName);
+        SetText(info.nameText, LocalizedName(*data));
     }
     if (info.portraitFrame) info.portraitFrame->color = elementColor;
     SetText(info.elementText, ElementTypeName(c->Element()));
@@ -213,8 +215,8 @@ void TurnOnBehaviourView::RefreshBehaviourInfo() {
         if (!usable.result) notEnoughCostText->text = usable.reasonText;
     }
     BehaviourInfo& info = behaviourInfo;
-    SetText(info.nameText, b->displayName);
-    SetText(info.descriptionText, b->description);
+    SetText(info.nameText, BehaviourName(*b));
+    SetText(info.descriptionText, BehaviourDescription(*b));
     if (info.elementImage && b->owner && ColorSystem::Inst()) {
         info.elementImage->color = ColorSystem::Inst()->GetElementColor(b->owner->Element());
     }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "battle/BaseCharacter.h"
+#include "battle/behaviours/BehaviourText.h"
 #include "data/tables/CharacterDatabaseStaticJson.h"
 #include "data/tables/ItemDatabaseResoucesLoad.h"
 #include "data/tables/ValueDatabaseStaticJson.h"
@@ -189,7 +190,7 @@ void CharacterInfoView::RefreshCenterIcon() {
     curCenterIconObj->gameObject()->SetActive(true);
     if (const ColorSystem* colors = ColorSystem::Inst())
         centerFrame->color = colors->GetElementColor(data.elementType);
-    centerNameText->text = data.displayName;
+    centerNameText->text = LocalizedName(data);
 }
 
 void CharacterInfoView::RefreshSkills() {
@@ -204,8 +205,9 @@ void CharacterInfoView::RefreshSkills() {
             for (const SkillData& skill : figure->skills) {
                 const BaseBehaviour* b = skill.skillData.get();
                 if (!b) continue;
-                SkillShown shown{b->displayName, b->description, b->iconSprite, {},
-                                 b->IsPassive(), Color::White()};
+                SkillShown shown{BehaviourName(*b), BehaviourDescription(*b),
+                                 b->iconSprite,     {},
+                                 b->IsPassive(),    Color::White()};
                 if (shown.passive) {
                     if (b->useCostType == BaseBehaviour::UseCostType::mp) {
                         shown.costText = "MP " + std::to_string(b->useCost);
@@ -298,7 +300,7 @@ void CharacterInfoView::RefreshRightInfo() {
     const ColorSystem* colors = ColorSystem::Inst();
     gradeText->text = GradeLine(data.gradeType);
     if (colors) gradeText->color = colors->GetGradeColor(data.gradeType);
-    nameText->text = data.displayName;
+    nameText->text = LocalizedName(data);
     const std::string position = BattlePositionTypeName(data.battlePositionType);
     if (colors)
         positionFrame->color = positionText->color = colors->GetBattlePositionColor(data.battlePositionType);

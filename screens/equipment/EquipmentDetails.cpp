@@ -67,7 +67,7 @@ void EquipmentDetails::Refresh(const EquipmentCombineData* entry) const {
     const GradeType grade = entry->gameData->gradeType;
     gradeText->text = GradeLine(grade);
     gradeText->color = colors ? colors->GetGradeColor(grade) : style::kBodyColor;
-    nameText->text = entry->gameData->displayName + " <color=#FF8800>+" +
+    nameText->text = LocalizedName(*entry->gameData) + " <color=#FF8800>+" +
                      std::to_string(entry->userData->upgrade) + "</color>";
     const auto stats = UpgradedEquipmentStats(*entry->gameData, entry->userData->upgrade);
     for (size_t row = 0; row < stats.size() && row < statValueTexts.size(); ++row) {

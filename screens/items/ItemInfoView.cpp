@@ -227,10 +227,10 @@ void ItemInfoView::RefreshItemInfo(ItemCombineData* data) {
         return;
     }
     ItemContentItemChild::Refresh(*infoIcon, *curSelectCombineData, false);
-    nameText->text = curSelectCombineData->gameData->displayName;
+    nameText->text = LocalizedName(*curSelectCombineData->gameData);
     gradeText->text = GradeLine(grade);
     const auto& behaviour = curSelectCombineData->gameData->itemData;
-    infoText->text = behaviour ? behaviour->description : std::string();
+    infoText->text = behaviour ? LocalizedDescription(*curSelectCombineData->gameData) : std::string();
 }
 
 void ItemInfoView::RefreshCountUpgrade() {

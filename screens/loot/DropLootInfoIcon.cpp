@@ -63,7 +63,7 @@ LootLook LookOf(const DropLootData& loot) {
         case DropLootType::Item:
             if (const ItemData* item = items.FindItemData(loot.idx)) {
                 look.picture = item->iconSprite;
-                look.name = item->displayName;
+                look.name = LocalizedName(*item);
                 graded(item->gradeType);
             }
             break;
@@ -71,7 +71,7 @@ LootLook LookOf(const DropLootData& loot) {
             look.layout = IconCell::Layout::Character;
             if (const GameData* character = CharacterDatabaseStaticJson::Inst().FindOfIdx(loot.idx)) {
                 look.picture = SpriteSystem::Inst() ? SpriteSystem::Inst()->GetCharacterIcons(loot.idx) : "";
-                look.name = character->displayName;
+                look.name = LocalizedName(*character);
                 graded(character->gradeType);
                 look.frameColor = colors.GetElementColor(character->elementType);
                 look.badge = UiIcon(BattlePositionTypeName(character->battlePositionType));
@@ -82,17 +82,17 @@ LootLook LookOf(const DropLootData& loot) {
             look.layout = IconCell::Layout::Item;
             if (const EquipmentData* equipment = items.FindEquipmentData(loot.idx)) {
                 look.picture = equipment->iconSprite;
-                look.name = equipment->displayName;
+                look.name = LocalizedName(*equipment);
                 graded(equipment->gradeType);
             }
             break;
         case DropLootType::Relic:
             look.layout = IconCell::Layout::Item;
-            look.topText = "RELIC";
+            look.topText = Localize("RELIC");  // the relic's tag where others show their grade
             look.topColor = look.frameColor = look.nameColor = colors.relicColor;
             if (const RelicData* relic = items.FindRelicsData(loot.idx)) {
                 look.picture = relic->iconSprite;
-                look.name = relic->displayName;
+                look.name = LocalizedName(*relic);
             }
             break;
         default:

@@ -8,6 +8,7 @@
 #include "foundation/presentation/SpriteSystem.h"
 #include "screens/character/CharacterCard.h"
 #include "screens/common/GradedCell.h"
+#include "ui/Localize.h"
 #include "ui/widgets/Backdrop.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/WidgetStyle.h"
@@ -24,14 +25,14 @@ void DrawLootIcon(IconCell& cell, const DropLootData& loot) {
                 DrawGradedCell(cell, CharacterFigureSprite(*data), data->gradeType,
                                IconCell::Layout::Character);
                 if (colors) cell.frame->color = colors->GetElementColor(data->elementType);
-                cell.SetBottomName(data->displayName);
+                cell.SetBottomName(LocalizedName(*data));
                 return;
             }
             break;
         case DropLootType::Equipment:
             if (const EquipmentData* data = ItemDatabaseResoucesLoad::Inst().FindEquipmentData(loot.idx)) {
                 DrawGradedCell(cell, data->iconSprite, data->gradeType, IconCell::Layout::Item);
-                cell.SetBottomName(data->displayName);
+                cell.SetBottomName(LocalizedName(*data));
                 return;
             }
             break;

@@ -166,7 +166,8 @@ void RelicInfoView::RefreshRelicInfo(const RelicCombineData* data) {
     }
     RelicContentItemChild::Refresh(*infoIcon, *data, false);
     const int copies = data->userData->count;
-    nameText->text = data->gameData->displayName + " <color=#FF8800>+" + std::to_string(copies) + "</color>";
+    nameText->text =
+        LocalizedName(*data->gameData) + " <color=#FF8800>+" + std::to_string(copies) + "</color>";
     const auto stats =
         CharacterDatabaseStaticJson::DeepCopyRelicStatAndUpgrade(data->gameData->statModifyers, copies);
     for (size_t row = 0; row < stats.size() && row < statTexts.size(); ++row) {

@@ -8,6 +8,7 @@
 #include "player/UserInfoDatabase.h"
 #include "player/UserInventoryDatabase.h"
 #include "screens/battle/BattleFieldDisplay.h"
+#include "screens/battle/BattleScreenView.h"
 #include "screens/battle/TurnOnBehaviourView.h"
 #include "tests/battle/BattleTestField.h"
 
@@ -53,7 +54,47 @@ TEST_F(ControllerTest, TheTurnLimitCountsAlliedTurnsAndEndsTheBattle) {
         f.engine.RunUntil([&] { return f.battle->curBattleStateType == State::BattleEnd; }, 60 * 120));
     EXPECT_EQ(f.battle->curUsedTurn, 3);
     EXPECT_EQ(f.battle->usedTurnAll, 3);
-    EXPECT_EQ(f.battle->turnText->text, "<color=#D10600>USED TURN : 3/3</color>");
+    EXPECT_EQ(f.display->screen->turnText->text, "<color=#D10600>USED TURN : 3/3</color>");
+}
+
+// Notes each turn the controller reports as begun, and the states it finds then.
+struct TurnWatch final : BattleDisplay {
+    BattleModeView* battle = nullptr;
+    struct Begun {
+        BaseCharacter* who;
+        bool wasGiven;
+        BaseCharacter::CharacterStateType state;
+    };
+    std::vector<Begun> begun;
+    void TurnBegun(BaseCharacter& c) override {
+        begun.push_back({&c, battle->curTurnOnCharacter == &c, c.curStateType});
+    }
+};
+
+// Every turn given is reported once, before its turn-start effects run; an
+// allied one after the turn counter has counted it.
+TEST_F(ControllerTest, EachTurnGivenIsReportedAsBegunBeforeItsTurnStart) {
+    stage.maximumTurn = 4;
+    for (BaseCharacter* c : {ally, ally2, enemy})
+        Toughen(c);
+    TurnWatch watch;
+    watch.battle = f.battle;
+    f.battle->display = &watch;
+    Play();
+    ASSERT_TRUE(
+        f.engine.RunUntil([&] { return f.battle->curBattleStateType == State::BattleEnd; }, 60 * 120));
+    f.battle->display = f.display;
+
+    int allied = 0;
+    bool enemyTurn = false;
+    for (const TurnWatch::Begun& turn : watch.begun) {
+        EXPECT_TRUE(turn.wasGiven);
+        EXPECT_EQ(turn.state, BaseCharacter::CharacterStateType::TurnWait);
+        allied += turn.who->isAlly ? 1 : 0;
+        enemyTurn = enemyTurn || !turn.who->isAlly;
+    }
+    EXPECT_EQ(allied, f.battle->usedTurnAll);
+    EXPECT_TRUE(enemyTurn);
 }
 
 TEST_F(ControllerTest, AStageWithoutATurnLimitGoesOn) {
@@ -223,7 +264,8 @@ TEST_F(ControllerTest, WithoutAPanelARecordedEndOfTurnSpendsTheGauge) {
 TEST_F(ControllerTest, TheSpeedButtonScalesTimeUntilTheBattleEnds) {
     f.battle->ButtonSpeedx2();
     EXPECT_FLOAT_EQ(f.engine.time().timeScale, 1.5f);
-    EXPECT_EQ(f.battle->speedx2Button->gameObject()->GetComponentInChildren<Text>(true)->text, "SPEED\nx1.5");
+    EXPECT_EQ(f.display->screen->speedx2Button->gameObject()->GetComponentInChildren<Text>(true)->text,
+              "SPEED\nx1.5");
     f.battle->EndBattleStage();
     EXPECT_FLOAT_EQ(f.engine.time().timeScale, 1.0f);
     f.battle->ButtonSpeedx2();

@@ -166,6 +166,17 @@ const BreakCase cases[] = {
     {"book categories short of one",
      [](const fs::path& root) { Replace(root / "GameData/Scenes/BookView.json", ", \"Relic\"]", "]"); },
      "GameData/Scenes/BookView.json: categoryLabelKeys: needs one key per category"},
+    {"definition named in one language but not another",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Ravenmark - localizationList.json", "\"jp\": \"炎の一撃\"", "\"jp\": \"\"");
+     },
+     "Skill Fire_Strike's name (\"Skill_Fire_Strike_Name\") is written in kr, en but not in jp"},
+    {"definition row of no definition",
+     [](const fs::path& root) {
+         Replace(root / "GameData/Ravenmark - localizationList.json", "\"Relic_3_Name\"",
+                 "\"Relic_99_Name\"");
+     },
+     "\"Relic_99_Name\": there is no Relic 99 in the content"},
     {"missing table",
      [](const fs::path& root) { fs::remove(root / "GameData/Ravenmark - localizationList.json"); },
      "GameData/Ravenmark - localizationList.json: missing table"},

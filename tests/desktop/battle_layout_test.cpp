@@ -10,6 +10,7 @@
 #include "platform/desktop/PointerInput.h"
 #include "platform/desktop/WorldMapping.h"
 #include "platform/headless/HeadlessEngine.h"
+#include "screens/battle/BattleScreenView.h"
 #include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark {
@@ -27,6 +28,7 @@ struct BattleLayoutTest : ::testing::Test {
     HeadlessEngine engine;
     BattleModeView* battle = nullptr;
     TurnOnBehaviourView* panel = nullptr;
+    BattleScreenView* screen = nullptr;
 
     void SetUp() override {
         engine.scene().CreateObject("Main Camera")->AddComponent<Camera>();
@@ -36,10 +38,11 @@ struct BattleLayoutTest : ::testing::Test {
         battle = BuildBattleScene(engine.scene(), canvas);
         panel = TurnOnBehaviourView::Build(*battle);
         panel->BuildParts();
+        screen = BattleScreenView::Build(*battle);
         // What the screen shows while an ally's manual turn waits for a command.
         battle->rootView->SetActive(true);
         battle->rootUiView->SetActive(true);
-        battle->useSkillInfoRoot->SetActive(true);
+        screen->useSkillInfoRoot->SetActive(true);
         panel->rootView->SetActive(true);
         panel->characterInfoRoot->SetActive(true);
         engine.Run(1);
@@ -69,7 +72,7 @@ TEST_F(BattleLayoutTest, EveryBottomBarButtonIsPressedWhereItIsDrawn) {
         const char* name;
         Button* button;
     };
-    for (const Case& c : {Case{"AUTO", battle->autoButton}, Case{"SPEED", battle->speedx2Button},
+    for (const Case& c : {Case{"AUTO", screen->autoButton}, Case{"SPEED", screen->speedx2Button},
                           Case{"END TURN", endTurn}}) {
         SCOPED_TRACE(c.name);
         const CanvasRect r = Drawn(c.button->gameObject());
@@ -82,7 +85,7 @@ TEST_F(BattleLayoutTest, EveryBottomBarButtonIsPressedWhereItIsDrawn) {
             EXPECT_EQ(PressedAt(at.x, at.y), c.button) << at.x << "," << at.y;
     }
     // The press that once ended the turn from under SPEED reaches SPEED.
-    EXPECT_EQ(PressedAt(1830, 1080 - 1010), battle->speedx2Button);
+    EXPECT_EQ(PressedAt(1830, 1080 - 1010), screen->speedx2Button);
     EXPECT_EQ(ended, 0);
 }
 
@@ -99,7 +102,7 @@ TEST_F(BattleLayoutTest, TheCardAndTheBannerLeaveTheCombatantsInView) {
         EXPECT_LT(info.xMax, reach) << slot->name;
     }
     // The banner keeps between the top-row displays of both front columns.
-    const CanvasRect banner = Drawn(battle->useSkillInfoRoot);
+    const CanvasRect banner = Drawn(screen->useSkillInfoRoot);
     EXPECT_GT(banner.xMin,
               ScreenX(battle->playerPositions[0]->transform().position() + Vector3{kHudHalfWidth, 0, 0}));
     EXPECT_LT(banner.xMax,

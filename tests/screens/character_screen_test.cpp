@@ -107,6 +107,20 @@ TEST_F(CharacterScreenTest, TheInformationTabShowsLevelCapExperienceAndGrowth) {
     EXPECT_EQ(view->gradeText->text, "S Grade");
 }
 
+TEST_F(CharacterScreenTest, NamesAreShownInThePlayersLanguage) {
+    Character& c = Add(3);
+    LocalizationDataTable::Inst().localizationList.push_back({"Character_3_Name", "셋", "Three", ""});
+    UserInfoDatabase::Inst().language = SystemLanguage::English;
+    Start();
+    ClickEntry(EntryOf(c.uid));
+    EXPECT_EQ(view->nameText->text, "Three");
+    EXPECT_EQ(view->centerNameText->text, "Three");
+    // No Japanese text: the record's own name.
+    UserInfoDatabase::Inst().language = SystemLanguage::Japanese;
+    ClickEntry(EntryOf(c.uid));
+    EXPECT_EQ(view->nameText->text, "character 3");
+}
+
 TEST_F(CharacterScreenTest, PlacingFromThePopUpSavesAndRefusesASecondOfTheSameKind) {
     const std::string second16 = Add(16).uid;
     Start();

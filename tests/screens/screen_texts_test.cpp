@@ -62,6 +62,10 @@ TEST_F(ScreenTextsTest, ALootNameReadsInThePlayersLanguage) {
         ASSERT_TRUE(popup->IsActive());
         EXPECT_EQ(popup->displayText->text, name);
     }
+    auto relic = std::make_shared<RelicDropLootData>();
+    relic->idx = 1;
+    icon->InitLootInfo(relic, false);
+    EXPECT_EQ(icon->cell->topText->text, "유물") << "a relic's tag where others show their grade";
 }
 
 // The counters a screen writes itself read in the player's language too; Korean keeps the design's texts.

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/BattleScene.h"
-#include "battle/EffectResources.h"
 #include "foundation/presentation/ColorSystem.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
 #include "screens/battle/BattleFieldDisplay.h"
+#include "screens/battle/EffectResources.h"
 #include "screens/battle/FloatingTexts.h"
 #include "screens/battle/TurnOnBehaviourView.h"
 

@@ -748,8 +748,8 @@ def enemy_count(mode, stage, wave):
 
 
 def adventure_upgrade(stage):
-    """Adventure adds an enemy every six stages, a step of a sixth of its strength to a wave of three
-    and a tenth to a field of ten. The enemies' upgrade rises across the six stages and falls back
+    """Adventure adds an enemy every six stages: a step of a third to a field of three enemies and of
+    a tenth to a field of ten. The enemies' upgrade rises across the six stages and falls back
     when the new enemy comes, so that the field's strength (enemies x upgrade factor squared, for
     hit points times attack) climbs by even steps instead."""
     total = 3 + (stage - 1) // 6

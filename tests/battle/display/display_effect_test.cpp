@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/EffectResources.h"
 #include "battle/behaviours/DisplayEffectBehaviourSequenceData.h"
-#include "battle/motion/SortingGroup.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "foundation/presentation/SoundSystem.h"
+#include "screens/battle/EffectResources.h"
+#include "screens/battle/motion/SortingGroup.h"
 #include "tests/battle/BattleTestField.h"
 
 namespace ravenmark {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/EffectResources.h"
 #include "battle/effects/BuffResurrectionEffectData.h"
 #include "screens/battle/EffectIcon.h"
+#include "screens/battle/EffectResources.h"
 #include "tests/support/BattleFixture.h"
 
 namespace ravenmark {

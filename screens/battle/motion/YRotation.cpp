@@ -1,4 +1,4 @@
-#include "battle/motion/YRotation.h"
+#include "screens/battle/motion/YRotation.h"
 
 #include <cmath>
 

@@ -3,41 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "battle/VisualTemplate.h"
 #include "foundation/Singletons.h"
 
 namespace ravenmark {
-
-class FieldReader;
-
-// One visual template as content describes it (see EffectResources).
-struct VisualTemplate {
-    std::string name;    // the pool's name: required, no spaces
-    std::string sprite;  // the name when empty
-    float width = 1.0f;
-    float height = 1.0f;
-    bool line = false;
-    float inactiveTime = 0.0f;
-
-    static constexpr const char* kRecordName = "VisualTemplate";
-    void ReadFields(FieldReader& reader);
-};
 
 // The library of visual templates the battle shows: the visuals that status
 // effects keep on a combatant (`maintainEffects`) and the visuals of skill
 // steps (`displayEffects`), each found by its name. Templates live outside the
 // scene; pools of shown copies are made from them on first use.
-//
-// Content describes a template at "GameData/Effects/Maintain/<name>" or
-// "GameData/Effects/Display/<name>":
-//   {"name": "N_LevelUp", "sprite": "levelup", "width": 1, "height": 1,
-//    "line": false, "inactiveTime": 0}
-// ("line" gives it a line for beams and chains; "inactiveTime" > 0 makes it
-// hide itself that long after each show).
+// Content describes the templates (see VisualTemplate).
 class EffectResources final
     : public ComponentOf<EffectResources, SimpleStaticSerializedMono<EffectResources>> {
   public:
-    static constexpr const char* kMaintainFolder = "GameData/Effects/Maintain";
-    static constexpr const char* kDisplayFolder = "GameData/Effects/Display";
+    static constexpr const char* kMaintainFolder = VisualTemplate::kMaintainFolder;
+    static constexpr const char* kDisplayFolder = VisualTemplate::kDisplayFolder;
 
     std::vector<std::shared_ptr<GameObject>> maintainEffects;
     std::vector<std::shared_ptr<GameObject>> displayEffects;

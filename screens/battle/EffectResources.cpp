@@ -1,13 +1,13 @@
-#include "battle/EffectResources.h"
+#include "screens/battle/EffectResources.h"
 
 #include <cmath>
 
-#include "battle/motion/AutoInactive.h"
-#include "battle/motion/SortingGroup.h"
 #include "data/json/FieldReader.h"
 #include "foundation/presentation/ObjectPool.h"
 #include "platform/Engine.h"
 #include "platform/UiElements.h"
+#include "screens/battle/motion/AutoInactive.h"
+#include "screens/battle/motion/SortingGroup.h"
 
 namespace ravenmark {
 namespace {
@@ -47,15 +47,6 @@ GameObject* FindByName(const std::vector<std::shared_ptr<GameObject>>& list, con
 }
 
 }  // namespace
-
-void VisualTemplate::ReadFields(FieldReader& r) {
-    r.Read("name", name, Required());
-    r.Read("sprite", sprite);
-    r.Read("width", width, AtLeast(0));
-    r.Read("height", height, AtLeast(0));
-    r.Read("line", line);
-    r.Read("inactiveTime", inactiveTime, AtLeast(0));
-}
 
 std::shared_ptr<GameObject> EffectResources::MakeTemplate(const std::string& name, const std::string& sprite,
                                                           float width, float height, bool line) {

@@ -1,4 +1,4 @@
-#include "battle/motion/AutoInactive.h"
+#include "screens/battle/motion/AutoInactive.h"
 
 #include "platform/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "battle/motion/SortingGroup.h"
+#include "screens/battle/motion/SortingGroup.h"
 
 #include "platform/GameObject.h"
 #include "platform/UiElements.h"

@@ -217,7 +217,7 @@ void CharacterInfoView::RefreshSkills() {
                         shown.costColor =
                             panel ? panel->skillHpTextColor : Color{0.878f, 0.271f, 0.271f, 1.0f};
                     } else {
-                        shown.costText = "NONE";
+                        shown.costText = Localize("NONE");
                         shown.costColor = panel ? panel->skillMpTextColor : Color{0.302f, 0.651f, 1.0f, 1.0f};
                     }
                 } else {
@@ -263,7 +263,7 @@ void CharacterInfoView::ButtonSkillInfo(int num) {
     skillCostText->text = skill.costText;
     skillCostText->color = skill.costColor;
     const TurnOnBehaviourView* panel = TurnOnBehaviourView::Inst();
-    skillTypeText->text = skill.passive ? "PASSIVE" : "ACTIVE";
+    skillTypeText->text = Localize(skill.passive ? "PASSIVE" : "ACTIVE");
     skillTypeText->color = skill.passive
                                ? (panel ? panel->skillPassiveColor : Color{0.365f, 0.663f, 0.914f, 1.0f})
                                : (panel ? panel->skillActiveColor : Color{0.949f, 0.702f, 0.239f, 1.0f});

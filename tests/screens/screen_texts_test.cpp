@@ -44,6 +44,8 @@ TEST_F(ScreenTextsTest, TheCharacterInformationReadsInThePlayersLanguage) {
     ASSERT_EQ(shown.battlePositionType, BattlePositionType::Tanker);
     EXPECT_EQ(view->gradeText->text, "A 등급");
     EXPECT_EQ(view->positionText->text, "탱커");
+    view->ButtonSkillInfo(1);
+    EXPECT_EQ(view->skillTypeText->text, "액티브");
 }
 
 // A tapped currency, experience or scroll reward is named in words, not by its kind's code name.

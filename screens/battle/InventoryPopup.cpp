@@ -35,8 +35,10 @@ GameObject* InventoryPopup::MakeEntry(size_t index) {
     GameObject* parent = scrollView && scrollView->content ? scrollView->content : rootView;
     GameObject* entry = parent->CreateChild("ItemEntry");
     RectLayout* layout = entry->AddComponent<RectLayout>();
-    const float x = -180.0f + 120.0f * static_cast<float>(index % kEntriesPerRow);
-    const float y = 120.0f - 120.0f * static_cast<float>(index / kEntriesPerRow);
+    // Rows of 110-pixel entries hang from the list's top, 120 pixels apart.
+    layout->anchorMin = layout->anchorMax = {0.5f, 1};
+    const float x = -180.0f + kRowPitch * static_cast<float>(index % kEntriesPerRow);
+    const float y = -kTopMargin - 55.0f - kRowPitch * static_cast<float>(index / kEntriesPerRow);
     layout->offsetMin = {x - 55, y - 55};
     layout->offsetMax = {x + 55, y + 55};
     entry->AddComponent<Image>();
@@ -65,6 +67,18 @@ void InventoryPopup::RefreshScrollView() {
                          });
     }
     rowCount = static_cast<int>((shownItems.size() + kEntriesPerRow - 1) / kEntriesPerRow);
+    // The list scrolls as far as its rows reach, never past the last.
+    if (scrollView && scrollView->content) {
+        RectLayout* content = scrollView->content->GetComponent<RectLayout>();
+        const RectLayout* list = scrollView->gameObject()->GetComponent<RectLayout>();
+        if (content && list) {
+            const float shown = list->offsetMax.y - list->offsetMin.y;
+            const float rows =
+                kTopMargin * 2 + kRowPitch * static_cast<float>(rowCount) - (kRowPitch - 110.0f);
+            content->offsetMin.y = content->offsetMax.y - std::max(shown, rows);
+        }
+        scrollView->scrollOffset = {};
+    }
     while (entries.size() < shownItems.size())
         entries.push_back(MakeEntry(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -15,6 +15,8 @@ class TurnOnBehaviourView;
 class InventoryPopup final : public ComponentOf<InventoryPopup> {
   public:
     static constexpr int kEntriesPerRow = 4;
+    static constexpr float kRowPitch = 120.0f;  // canvas pixels from one entry to the next
+    static constexpr float kTopMargin = 10.0f;
 
     GameObject* rootView = nullptr;
     ScrollRect* scrollView = nullptr;

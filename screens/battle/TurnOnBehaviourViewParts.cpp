@@ -150,13 +150,22 @@ void TurnOnBehaviourView::BuildParts() {
         ButtonEndTurn();
     });
 
+    // The items sit in the bottom bar left of the skill row, one row in sight and the rest
+    // scrolled to, so no entry lies over a combatant or its targeting ring.
     if (!inventoryPopup) {
-        GameObject* popupObject = Area(rootView, "InventoryPopup", {620, -250}, {520, 520});
+        GameObject* popupObject = Area(rootView, "InventoryPopup", kItemsCentre, kItemsSize);
         inventoryPopup = popupObject->AddComponent<InventoryPopup>();
-        inventoryPopup->rootView = Area(popupObject, "Root", {0, 0}, {520, 520});
-        GameObject* scroll = Area(inventoryPopup->rootView, "ScrollView", {0, 0}, {500, 500});
+        inventoryPopup->rootView = Area(popupObject, "Root", {0, 0}, kItemsSize);
+        GameObject* scroll = Area(inventoryPopup->rootView, "ScrollView", {0, 0}, kItemsSize);
+        Backdrop(scroll);  // a tray that takes the wheel and drags between the entries too
         inventoryPopup->scrollView = scroll->AddComponent<ScrollRect>();
-        inventoryPopup->scrollView->content = Area(scroll, "Content", {0, 0}, {500, 500});
+        GameObject* content = scroll->CreateChild("Content");
+        RectLayout* layout = content->AddComponent<RectLayout>();
+        layout->anchorMin = {0, 1};  // hangs from the list's top, as tall as its rows
+        layout->anchorMax = {1, 1};
+        layout->offsetMin = {0, -kItemsSize.y};
+        layout->offsetMax = {0, 0};
+        inventoryPopup->scrollView->content = content;
         inventoryPopup->rootView->SetActive(false);
     }
     inventoryPopup->panel = this;

@@ -67,6 +67,7 @@ void InventoryPopup::RefreshScrollView() {
                          });
     }
     rowCount = static_cast<int>((shownItems.size() + kEntriesPerRow - 1) / kEntriesPerRow);
+    if (emptyNotice) emptyNotice->SetActive(shownItems.empty());
     // The list scrolls as far as its rows reach, never past the last.
     if (scrollView && scrollView->content) {
         RectLayout* content = scrollView->content->GetComponent<RectLayout>();
@@ -107,6 +108,7 @@ void InventoryPopup::RefreshSelectedEntry() {
 void InventoryPopup::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(rootView);
     remap.Apply(scrollView);
+    remap.Apply(emptyNotice);
     remap.Apply(curSelectContentItem);
     remap.Apply(panel);
     for (GameObject*& entry : entries)

@@ -20,6 +20,7 @@ class InventoryPopup final : public ComponentOf<InventoryPopup> {
 
     GameObject* rootView = nullptr;
     ScrollRect* scrollView = nullptr;
+    GameObject* emptyNotice = nullptr;  // shown while the player holds no item
     ItemCombineData* curSelectCombineData = nullptr;
     GameObject* curSelectContentItem = nullptr;
     bool isDirty = true;  // the list must be rebuilt

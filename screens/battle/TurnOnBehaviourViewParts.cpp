@@ -166,6 +166,11 @@ void TurnOnBehaviourView::BuildParts() {
         layout->offsetMin = {0, -kItemsSize.y};
         layout->offsetMax = {0, 0};
         inventoryPopup->scrollView->content = content;
+        Text* none = Area(inventoryPopup->rootView, "EmptyNotice", {0, 0}, kItemsSize)->AddComponent<Text>();
+        none->text = Localize("ui_battle_no_items");
+        none->fontSize = 24;
+        none->color = Color{1, 1, 1, 0.6f};
+        inventoryPopup->emptyNotice = none->gameObject();
         inventoryPopup->rootView->SetActive(false);
     }
     inventoryPopup->panel = this;

@@ -114,8 +114,14 @@ TEST_F(BattleLayoutTest, TheCardAndTheBannerLeaveTheCombatantsInView) {
 // The items lie in the bottom bar left of the skill row, one row in sight: an entry is pressed
 // where it is drawn, and the next row, scrolled out of sight, takes no press over the field.
 TEST_F(BattleLayoutTest, TheItemsLieInTheBottomBarAndArePressedWhereTheyAreDrawn) {
-    std::vector<ItemCombineData> held(5);
+    std::vector<ItemCombineData> held;
     InventoryPopup* items = panel->inventoryPopup;
+    items->itemCombineSource = [] { return std::vector<ItemCombineData*>{}; };
+    items->Open();
+    EXPECT_TRUE(items->emptyNotice->activeInHierarchy()) << "an empty tray says so";
+    items->Close();
+    items->isDirty = true;
+    held.resize(5);
     items->itemCombineSource = [&] {
         std::vector<ItemCombineData*> all;
         for (ItemCombineData& item : held)
@@ -124,6 +130,7 @@ TEST_F(BattleLayoutTest, TheItemsLieInTheBottomBarAndArePressedWhereTheyAreDrawn
     };
     items->Open();
     ASSERT_EQ(items->entries.size(), 5u);
+    EXPECT_FALSE(items->emptyNotice->activeSelf());
     const CanvasRect list = Drawn(items->rootView);
     const CanvasRect skills = Drawn(panel->skillSlots[0].button->gameObject());
     EXPECT_LT(list.xMax, skills.xMin);

@@ -1,6 +1,7 @@
 #include "screens/battle/InventoryPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/BaseCharacter.h"
 #include "player/ItemCombineData.h"
@@ -35,8 +36,10 @@ GameObject* InventoryPopup::MakeEntry(size_t index) {
     GameObject* parent = scrollView && scrollView->content ? scrollView->content : rootView;
     GameObject* entry = parent->CreateChild("ItemEntry");
     RectLayout* layout = entry->AddComponent<RectLayout>();
-    const float x = -180.0f + 120.0f * static_cast<float>(index % kEntriesPerRow);
-    const float y = 120.0f - 120.0f * static_cast<float>(index / kEntriesPerRow);
+    // Rows of 110-pixel entries hang from the list's top, 120 pixels apart.
+    layout->anchorMin = layout->anchorMax = {0.5f, 1};
+    const float x = -180.0f + kRowPitch * static_cast<float>(index % kEntriesPerRow);
+    const float y = -kTopMargin - 55.0f - kRowPitch * static_cast<float>(index / kEntriesPerRow);
     layout->offsetMin = {x - 55, y - 55};
     layout->offsetMax = {x + 55, y + 55};
     entry->AddComponent<Image>();
@@ -65,6 +68,19 @@ void InventoryPopup::RefreshScrollView() {
                          });
     }
     rowCount = static_cast<int>((shownItems.size() + kEntriesPerRow - 1) / kEntriesPerRow);
+    if (emptyNotice) emptyNotice->SetActive(shownItems.empty());
+    // The list scrolls as far as its rows reach, never past the last.
+    if (scrollView && scrollView->content) {
+        RectLayout* content = scrollView->content->GetComponent<RectLayout>();
+        const RectLayout* list = scrollView->gameObject()->GetComponent<RectLayout>();
+        if (content && list) {
+            const float shown = list->offsetMax.y - list->offsetMin.y;
+            const float rows =
+                kTopMargin * 2 + kRowPitch * static_cast<float>(rowCount) - (kRowPitch - 110.0f);
+            content->offsetMin.y = content->offsetMax.y - std::max(shown, rows);
+        }
+        scrollView->scrollOffset = {};
+    }
     while (entries.size() < shownItems.size())
         entries.push_back(MakeEntry(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -73,6 +89,49 @@ void InventoryPopup::RefreshScrollView() {
     }
     curSelectCombineData = nullptr;
     curSelectContentItem = nullptr;
+    RefreshPageMark();
+}
+
+namespace {
+
+// Whole rows the tray shows at once; never fewer than one.
+int RowsInSight(const ScrollRect* scrollView) {
+    const RectLayout* list = scrollView ? scrollView->gameObject()->GetComponent<RectLayout>() : nullptr;
+    if (!list) return 1;
+    const float shown = list->offsetMax.y - list->offsetMin.y;
+    const float rows = (shown - InventoryPopup::kTopMargin * 2 + (InventoryPopup::kRowPitch - 110.0f)) /
+                       InventoryPopup::kRowPitch;
+    return std::max(1, static_cast<int>(std::floor(rows + 0.001f)));
+}
+
+}  // namespace
+
+int InventoryPopup::PageCount() const {
+    const int perPage = RowsInSight(scrollView);
+    return std::max(1, (rowCount + perPage - 1) / perPage);
+}
+
+int InventoryPopup::CurrentPage() const {
+    if (!scrollView) return 1;
+    const float pagePitch = kRowPitch * static_cast<float>(RowsInSight(scrollView));
+    const int page = 1 + static_cast<int>(std::lround(scrollView->scrollOffset.y / pagePitch));
+    return std::clamp(page, 1, PageCount());
+}
+
+void InventoryPopup::RefreshPageMark() {
+    if (!pageMark || !pageMarkText) return;
+    const int pages = PageCount();
+    pageMark->SetActive(pages > 1);
+    if (pages <= 1) return;
+    const int page = CurrentPage();
+    // The arrow points where the rest lies: down while rows remain below, up from the last page.
+    std::string shown = std::to_string(page) + "/" + std::to_string(pages) + (page < pages ? " ▼" : " ▲");
+    if (pageMarkText->text != shown) pageMarkText->text = std::move(shown);
+}
+
+void InventoryPopup::Update(float) {
+    // The wheel and drags move the list between frames: the mark follows.
+    if (isOpen_) RefreshPageMark();
 }
 
 void InventoryPopup::OnEntrySelect(size_t index) {
@@ -93,6 +152,9 @@ void InventoryPopup::RefreshSelectedEntry() {
 void InventoryPopup::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(rootView);
     remap.Apply(scrollView);
+    remap.Apply(emptyNotice);
+    remap.Apply(pageMark);
+    remap.Apply(pageMarkText);
     remap.Apply(curSelectContentItem);
     remap.Apply(panel);
     for (GameObject*& entry : entries)

@@ -24,11 +24,13 @@ class TurnOnBehaviourView : public ComponentOf<TurnOnBehaviourView, SimpleStatic
     static constexpr int kStatLineCount = 15;
     // Where the panel's own parts lie on the 1920 x 1080 canvas (about its centre, y up): the
     // information card in the strip left of the allies, the end-turn button in the bottom bar
-    // between the skill row and AUTO.
+    // between the skill row and AUTO, the item pop-up in the bottom bar left of the skill row.
     static constexpr Vector2 kCardCentre{-810, 80};
     static constexpr Vector2 kCardSize{280, 720};
     static constexpr Vector2 kEndTurnCentre{485, -470};
     static constexpr Vector2 kEndTurnSize{220, 90};
+    static constexpr Vector2 kItemsCentre{-700, -460};
+    static constexpr Vector2 kItemsSize{500, 130};
     static constexpr const char* kCardName = "CharacterInfo";
     static constexpr const char* kEndTurnName = "ButtonEndTurn";
     static constexpr int kElementPointCount = 5;

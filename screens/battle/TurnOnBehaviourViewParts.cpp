@@ -150,13 +150,36 @@ void TurnOnBehaviourView::BuildParts() {
         ButtonEndTurn();
     });
 
+    // The items sit in the bottom bar left of the skill row, one row in sight and the rest
+    // scrolled to, so no entry lies over a combatant or its targeting ring.
     if (!inventoryPopup) {
-        GameObject* popupObject = Area(rootView, "InventoryPopup", {620, -250}, {520, 520});
+        GameObject* popupObject = Area(rootView, "InventoryPopup", kItemsCentre, kItemsSize);
         inventoryPopup = popupObject->AddComponent<InventoryPopup>();
-        inventoryPopup->rootView = Area(popupObject, "Root", {0, 0}, {520, 520});
-        GameObject* scroll = Area(inventoryPopup->rootView, "ScrollView", {0, 0}, {500, 500});
+        inventoryPopup->rootView = Area(popupObject, "Root", {0, 0}, kItemsSize);
+        GameObject* scroll = Area(inventoryPopup->rootView, "ScrollView", {0, 0}, kItemsSize);
+        Backdrop(scroll);  // a tray that takes the wheel and drags between the entries too
         inventoryPopup->scrollView = scroll->AddComponent<ScrollRect>();
-        inventoryPopup->scrollView->content = Area(scroll, "Content", {0, 0}, {500, 500});
+        GameObject* content = scroll->CreateChild("Content");
+        RectLayout* layout = content->AddComponent<RectLayout>();
+        layout->anchorMin = {0, 1};  // hangs from the list's top, as tall as its rows
+        layout->anchorMax = {1, 1};
+        layout->offsetMin = {0, -kItemsSize.y};
+        layout->offsetMax = {0, 0};
+        inventoryPopup->scrollView->content = content;
+        Text* none = Area(inventoryPopup->rootView, "EmptyNotice", {0, 0}, kItemsSize)->AddComponent<Text>();
+        none->text = Localize("ui_battle_no_items");
+        none->fontSize = 24;
+        none->color = Color{1, 1, 1, 0.6f};
+        inventoryPopup->emptyNotice = none->gameObject();
+        // A small tab over the tray's right corner tells that more rows lie beyond the one in sight.
+        GameObject* tab = Area(inventoryPopup->rootView, "PageMark",
+                               {kItemsSize.x * 0.5f - 55, kItemsSize.y * 0.5f + 20}, {110, 40});
+        Backdrop(tab);
+        Text* mark = Area(tab, "Text", {0, 0}, {110, 40})->AddComponent<Text>();
+        mark->fontSize = 24;
+        inventoryPopup->pageMark = tab;
+        inventoryPopup->pageMarkText = mark;
+        tab->SetActive(false);
         inventoryPopup->rootView->SetActive(false);
     }
     inventoryPopup->panel = this;

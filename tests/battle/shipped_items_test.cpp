@@ -42,8 +42,9 @@ TEST(ShippedItems, AnItemsAmountsReadAsItsDescriptionWhateverTheElements) {
             EXPECT_FLOAT_EQ(effect.GetCalculateEffectAmount(), effect.effectAmount);
             // A percentage in the description is the effect's own amount.
             const std::string percent = std::to_string(static_cast<int>(effect.effectAmount)) + "%";
-            if (behaviour.description.find('%') != std::string::npos)
+            if (behaviour.description.find('%') != std::string::npos) {
                 EXPECT_NE(behaviour.description.find(percent), std::string::npos) << behaviour.description;
+            }
             ++checked;
         }
     }

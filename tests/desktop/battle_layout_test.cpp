@@ -10,7 +10,9 @@
 #include "platform/desktop/PointerInput.h"
 #include "platform/desktop/WorldMapping.h"
 #include "platform/headless/HeadlessEngine.h"
+#include "player/ItemCombineData.h"
 #include "screens/battle/BattleScreenView.h"
+#include "screens/battle/InventoryPopup.h"
 #include "screens/battle/TurnOnBehaviourView.h"
 
 namespace ravenmark {
@@ -107,6 +109,38 @@ TEST_F(BattleLayoutTest, TheCardAndTheBannerLeaveTheCombatantsInView) {
               ScreenX(battle->playerPositions[0]->transform().position() + Vector3{kHudHalfWidth, 0, 0}));
     EXPECT_LT(banner.xMax,
               ScreenX(battle->enemyPositions[0]->transform().position() - Vector3{kHudHalfWidth, 0, 0}));
+}
+
+// The items lie in the bottom bar left of the skill row, one row in sight: an entry is pressed
+// where it is drawn, and the next row, scrolled out of sight, takes no press over the field.
+TEST_F(BattleLayoutTest, TheItemsLieInTheBottomBarAndArePressedWhereTheyAreDrawn) {
+    std::vector<ItemCombineData> held;
+    InventoryPopup* items = panel->inventoryPopup;
+    items->itemCombineSource = [] { return std::vector<ItemCombineData*>{}; };
+    items->Open();
+    EXPECT_TRUE(items->emptyNotice->activeInHierarchy()) << "an empty tray says so";
+    items->Close();
+    items->isDirty = true;
+    held.resize(5);
+    items->itemCombineSource = [&] {
+        std::vector<ItemCombineData*> all;
+        for (ItemCombineData& item : held)
+            all.push_back(&item);
+        return all;
+    };
+    items->Open();
+    ASSERT_EQ(items->entries.size(), 5u);
+    EXPECT_FALSE(items->emptyNotice->activeSelf());
+    const CanvasRect list = Drawn(items->rootView);
+    const CanvasRect skills = Drawn(panel->skillSlots[0].button->gameObject());
+    EXPECT_LT(list.xMax, skills.xMin);
+    EXPECT_LE(list.yMax, Drawn(panel->characterInfoRoot).yMin) << "below the card and the field";
+    EXPECT_GE(list.yMin, 0.0f);
+    const CanvasRect first = Drawn(items->entries[0]);
+    EXPECT_EQ(PressedAt(first.centre().x, first.centre().y), items->entries[0]->GetComponent<Button>());
+    const CanvasRect fifth = Drawn(items->entries[4]);
+    EXPECT_LT(fifth.yMax, list.yMin + 1) << "the second row starts below the list";
+    EXPECT_NE(PressedAt(fifth.centre().x, fifth.centre().y), items->entries[4]->GetComponent<Button>());
 }
 
 }  // namespace

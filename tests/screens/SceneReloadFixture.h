@@ -13,14 +13,13 @@
 #include "platform/localservices/LocalFolderGameServices.h"
 #include "player/GoogleServiceSystem.h"
 #include "player/PlayerFixture.h"
-#include "ui/popups/SimpleTextPopupView.h"
+#include "screens/CanvasControls.h"
 
 namespace ravenmark {
 
-struct SceneReloadFixture : ::testing::Test {
+struct SceneReloadFixture : ::testing::Test, CanvasControls {
     HeadlessEngine engine{HeadlessOptions{.seed = 5}};
     std::string cloudFolder = ::testing::TempDir() + "ravenmark-reload-cloud-" + std::to_string(::getpid());
-    GameObject* canvas = nullptr;
 
     void SetUp() override {
         std::filesystem::remove_all(cloudFolder);
@@ -48,33 +47,6 @@ struct SceneReloadFixture : ::testing::Test {
         FindCanvas();
     }
 
-    GameObject* At(const std::string& path) const {
-        GameObject* found = canvas->Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found;
-    }
-    void Press(const std::string& path) {
-        GameObject* object = At(path);
-        Button* button = object ? object->GetComponent<Button>() : nullptr;
-        ASSERT_NE(button, nullptr) << path;
-        EXPECT_TRUE(button->Click()) << path << " is not shown";
-    }
-    bool Shown(const std::string& path) const {
-        GameObject* object = At(path);
-        return object && object->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) const {
-        GameObject* object = At(path);
-        Text* text = object ? object->GetComponent<Text>() : nullptr;
-        return text ? text->text : std::string();
-    }
-    std::string TakeMessage() {
-        SimpleTextPopupView* popup = SimpleTextPopupView::Inst();
-        if (!popup || !popup->IsActive()) return {};
-        std::string text = popup->displayText->text;
-        popup->Close();
-        return text;
-    }
     template <typename T>
     std::unique_ptr<T> StoredDatabase() {
         return DatabaseCodec<T>::Decode(engine.memoryPreferences().GetString(T::ClassName).value_or(""));

@@ -29,7 +29,9 @@ CampaignRun PlayRun(const SimOptions& options, int run) {
 // child processes, each writing its runs to a file of its own; a run's result
 // does not depend on which process played it.
 std::vector<CampaignRun> PlayRuns(const SimOptions& options) {
-    const int jobs = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, options.runs);
+    const int wanted =
+        options.jobsGiven ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()) / 2;
+    const int jobs = std::clamp(wanted, 1, options.runs);
     if (jobs == 1) {
         std::vector<CampaignRun> runs;
         for (int run = 0; run < options.runs; ++run)

@@ -75,7 +75,8 @@ const char* SimUsage() {
            "                       replays what it loses and spends between battles; per stage it reports\n"
            "                       the battles needed, the win rate at the first try and the deck power\n"
            "  --report FILE.html   with --campaign: a page with charts of the same\n"
-           "  --jobs N             spread the battles over N processes; the results are those of one\n"
+           "  --jobs N             spread the battles (with --campaign, the runs; default half the cores)\n"
+           "                       over N processes; the results are those of one\n"
            "  --record DIR         write each battle's record to DIR/<mode>-<stage>-seed<seed>.json\n"
            "  --replay FILE        play a battle record again and print \"identical\" (exit 0) or the\n"
            "                       first check-up that differs (exit 1); other content: exit 2\n"
@@ -115,6 +116,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             options.seed = static_cast<uint64_t>(Number(value(), "--seed", 0));
         } else if (arg == "--jobs") {
             options.jobs = static_cast<int>(Number(value(), "--jobs", 1));
+            options.jobsGiven = true;
         } else if (arg == "--record") {
             options.recordDir = value();
         } else if (arg == "--replay") {

@@ -27,6 +27,7 @@ struct SimOptions {
     std::string report;     // --report: the campaign's HTML page
     bool help = false;
     int jobs = 1;            // processes the battles are spread over
+    bool jobsGiven = false;  // --jobs was given (a campaign otherwise takes half the cores)
     std::string recordDir;   // empty: no records written
     std::string replayFile;  // set: replay this record instead of simulating
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/IconCell.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "foundation/presentation/ButtonSound.h"
 #include "ui/widgets/WidgetStyle.h"
@@ -77,15 +78,24 @@ int IconCell::BaseFontSize() const {
 }
 
 void IconCell::SetBottomName(const std::string& name) {
-    // Widths in font sizes: a Hangul or kana glyph about one, a Latin letter or digit about half.
+    // Widths in font sizes, on the generous side since the text wraps when it does not fit: a
+    // Hangul or kana glyph about one, a Latin capital or digit about 0.72, a lower-case letter 0.6,
+    // a space 0.3.
     float ems = 0;
     for (size_t i = 0; i < name.size();) {
         const unsigned char lead = static_cast<unsigned char>(name[i]);
         const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        ems += length >= 3 ? 1.0f : 0.55f;
+        if (length >= 3)
+            ems += 1.0f;
+        else if (lead == ' ')
+            ems += 0.3f;
+        else if (std::isupper(lead) || std::isdigit(lead) || length == 2)
+            ems += 0.72f;
+        else
+            ems += 0.6f;
         i += length;
     }
-    const float width = size_ * 0.86f;
+    const float width = size_ * 0.8f;  // inside the 0.84 box, with the font's side bearings
     const int base = BaseFontSize();
     bottomText->fontSize =
         ems * static_cast<float>(base) > width ? std::max(base / 2, static_cast<int>(width / ems)) : base;

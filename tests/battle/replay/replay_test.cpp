@@ -6,7 +6,9 @@
 
 #include "battle/BattleModeView.h"
 #include "battle/replay/BattleRecord.h"
+#include "battle/replay/ContentDigest.h"
 #include "battle/simulation/BattleSimulation.h"
+#include "platform/ContentDirectory.h"
 #include "platform/StepAccumulator.h"
 #include "support/TestFolders.h"
 
@@ -35,10 +37,8 @@ simulation::BattleRun Replay(const BattleRecord& record) {
 }
 
 // The stored records of battles on the shipped content play again to the same
-// check-ups and result. A content change that leaves battles as they were
-// passes here (the records keep their older digest; the simulator's --replay
-// refuses them until they are written afresh). After a change that alters
-// battles on purpose, `scripts/record-replays` writes the records afresh.
+// check-ups and result. After a change that alters battles on purpose,
+// `scripts/record-replays` writes the records afresh.
 TEST(ReplayCorpus, EveryRecordedBattlePlaysAgainIdentically) {
     const std::vector<std::filesystem::path> files = Corpus();
     ASSERT_GE(files.size(), 3u);
@@ -48,6 +48,17 @@ TEST(ReplayCorpus, EveryRecordedBattlePlaysAgainIdentically) {
         const auto divergence = replay::FirstDivergence(recorded, Replay(recorded).record);
         EXPECT_FALSE(divergence) << replay::Describe(*divergence)
                                  << " (if the change is meant, run scripts/record-replays)";
+    }
+}
+
+// The records name the shipped content, so `ravenmark-sim --replay` plays them
+// rather than refusing them as made with other content: a content change that
+// leaves battles as they were still writes the records afresh.
+TEST(ReplayCorpus, EveryRecordWasMadeWithTheShippedContent) {
+    const std::string shipped = replay::ContentDigest(BuiltContentDirectory());
+    for (const auto& file : Corpus()) {
+        EXPECT_EQ(replay::FromJson(Read(file)).contentDigest, shipped)
+            << file.filename().string() << " was made with other content: run scripts/record-replays";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/battle/InventoryPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/BaseCharacter.h"
 #include "player/ItemCombineData.h"
@@ -88,6 +89,49 @@ void InventoryPopup::RefreshScrollView() {
     }
     curSelectCombineData = nullptr;
     curSelectContentItem = nullptr;
+    RefreshPageMark();
+}
+
+namespace {
+
+// Whole rows the tray shows at once; never fewer than one.
+int RowsInSight(const ScrollRect* scrollView) {
+    const RectLayout* list = scrollView ? scrollView->gameObject()->GetComponent<RectLayout>() : nullptr;
+    if (!list) return 1;
+    const float shown = list->offsetMax.y - list->offsetMin.y;
+    const float rows = (shown - InventoryPopup::kTopMargin * 2 + (InventoryPopup::kRowPitch - 110.0f)) /
+                       InventoryPopup::kRowPitch;
+    return std::max(1, static_cast<int>(std::floor(rows + 0.001f)));
+}
+
+}  // namespace
+
+int InventoryPopup::PageCount() const {
+    const int perPage = RowsInSight(scrollView);
+    return std::max(1, (rowCount + perPage - 1) / perPage);
+}
+
+int InventoryPopup::CurrentPage() const {
+    if (!scrollView) return 1;
+    const float pagePitch = kRowPitch * static_cast<float>(RowsInSight(scrollView));
+    const int page = 1 + static_cast<int>(std::lround(scrollView->scrollOffset.y / pagePitch));
+    return std::clamp(page, 1, PageCount());
+}
+
+void InventoryPopup::RefreshPageMark() {
+    if (!pageMark || !pageMarkText) return;
+    const int pages = PageCount();
+    pageMark->SetActive(pages > 1);
+    if (pages <= 1) return;
+    const int page = CurrentPage();
+    // The arrow points where the rest lies: down while rows remain below, up from the last page.
+    std::string shown = std::to_string(page) + "/" + std::to_string(pages) + (page < pages ? " ▼" : " ▲");
+    if (pageMarkText->text != shown) pageMarkText->text = std::move(shown);
+}
+
+void InventoryPopup::Update(float) {
+    // The wheel and drags move the list between frames: the mark follows.
+    if (isOpen_) RefreshPageMark();
 }
 
 void InventoryPopup::OnEntrySelect(size_t index) {
@@ -109,6 +153,8 @@ void InventoryPopup::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(rootView);
     remap.Apply(scrollView);
     remap.Apply(emptyNotice);
+    remap.Apply(pageMark);
+    remap.Apply(pageMarkText);
     remap.Apply(curSelectContentItem);
     remap.Apply(panel);
     for (GameObject*& entry : entries)

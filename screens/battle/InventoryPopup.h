@@ -21,6 +21,9 @@ class InventoryPopup final : public ComponentOf<InventoryPopup> {
     GameObject* rootView = nullptr;
     ScrollRect* scrollView = nullptr;
     GameObject* emptyNotice = nullptr;  // shown while the player holds no item
+    // "1/2 ▼" over the tray's corner while more rows lie out of sight; hidden when all fit.
+    GameObject* pageMark = nullptr;
+    Text* pageMarkText = nullptr;
     ItemCombineData* curSelectCombineData = nullptr;
     GameObject* curSelectContentItem = nullptr;
     bool isDirty = true;  // the list must be rebuilt
@@ -45,6 +48,12 @@ class InventoryPopup final : public ComponentOf<InventoryPopup> {
     void OnEntrySelect(size_t index);
     // After an item is used: the chosen entry shows the count left.
     void RefreshSelectedEntry();
+    // The pages of rows (as many rows as the tray shows at once make a page) and the one in sight.
+    int PageCount() const;
+    int CurrentPage() const;
+    void RefreshPageMark();
+
+    void Update(float deltaTime) override;
 
     void RemapReferences(const ObjectRemap& remap) override;
 

@@ -171,6 +171,15 @@ void TurnOnBehaviourView::BuildParts() {
         none->fontSize = 24;
         none->color = Color{1, 1, 1, 0.6f};
         inventoryPopup->emptyNotice = none->gameObject();
+        // A small tab over the tray's right corner tells that more rows lie beyond the one in sight.
+        GameObject* tab = Area(inventoryPopup->rootView, "PageMark",
+                               {kItemsSize.x * 0.5f - 55, kItemsSize.y * 0.5f + 20}, {110, 40});
+        Backdrop(tab);
+        Text* mark = Area(tab, "Text", {0, 0}, {110, 40})->AddComponent<Text>();
+        mark->fontSize = 24;
+        inventoryPopup->pageMark = tab;
+        inventoryPopup->pageMarkText = mark;
+        tab->SetActive(false);
         inventoryPopup->rootView->SetActive(false);
     }
     inventoryPopup->panel = this;

@@ -16,6 +16,7 @@
 #include "screens/character/CharacterCard.h"
 #include "screens/character/CharacterInfoView.h"
 #include "screens/common/GradeLine.h"
+#include "ui/EscapeClosablePanel.h"
 #include "ui/Localize.h"
 #include "ui/widgets/Card.h"
 #include "ui/widgets/WidgetStyle.h"
@@ -100,6 +101,9 @@ void CharacterInfoView::BuildCenter(ViewBuilder& root) {
     ViewBuilder info = centre.Child("SkillInfo").Size(430, 280).At(0, -250);
     info.AddImage(style::kPanelSprite, style::kCardColor);
     skillInfoObj = info.object();
+    // The back key puts the card away before it leaves the screen.
+    skillInfoObj->AddComponent<EscapeClosablePanel>();
+    skillInfoObj->SetActive(false);
     skillElementMark = info.Child("ElementMark").Size(24, 24).At(-190, 120).AddImage(style::kCellSprite);
     skillNameText = info.Child("NameText").Size(360, 44).At(10, 120).AddText("", 30, TextAnchor::MiddleLeft);
     skillNameText->color = style::kTitleColor;
@@ -167,6 +171,8 @@ void CharacterInfoView::BuildRightInfo(ViewBuilder& root) {
     // The extra stats, over the information tab until pressed away.
     Card more = BuildCard(root, "MoreStats", 560, -40, 740, 770, "ui_more_stats");
     moreStatsObj = more.object;
+    moreStatsObj->AddComponent<EscapeClosablePanel>();
+    moreStatsObj->SetActive(false);
     more.body->gameObject()->SetActive(false);
     ViewBuilder moreAt(moreStatsObj);
     for (size_t i = 0; i < std::size(kMoreStats); ++i) {

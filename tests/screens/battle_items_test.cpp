@@ -92,5 +92,28 @@ TEST_F(BattleItemsTest, AStackUsedUpLeavesThePopUpAndTheItemScreenForgetsIt) {
     EXPECT_EQ(ItemInfoView::Inst()->HeldCombineDatas().size(), 1u);
 }
 
+// The tray shows one row of four: a fifth kind of item makes a second row out of sight, and the
+// tray's page mark says so and follows the list as it scrolls.
+TEST_F(BattleItemsTest, ThePageMarkShowsOnlyWhileRowsLieOutOfSight) {
+    for (int idx = 1; idx <= 4; ++idx)
+        GrantItem(idx, 1);
+    battle->InitBattleStage(BattleModeType::Adventure, BattleStageDatabaseResourcesLoad::Inst().FindStageData(
+                                                           BattleModeType::Adventure, 1));
+    ASSERT_TRUE(NextAllyTurn());
+    InventoryPopup& tray = *panel->inventoryPopup;
+    ASSERT_EQ(tray.shownItems.size(), 4u);
+    GameObject* mark = tray.pageMark;
+    EXPECT_FALSE(mark->activeSelf()) << "one full row fits";
+
+    GrantItem(5, 1);
+    tray.RefreshScrollView();
+    ASSERT_EQ(tray.shownItems.size(), 5u);
+    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_EQ(tray.pageMarkText->text, "1/2 ▼");
+    tray.scrollView->scrollOffset.y = InventoryPopup::kRowPitch;  // the wheel moved it a row down
+    engine.Run(1);
+    EXPECT_EQ(tray.pageMarkText->text, "2/2 ▲");
+}
+
 }  // namespace
 }  // namespace ravenmark

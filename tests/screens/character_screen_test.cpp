@@ -9,6 +9,7 @@
 #include "screens/character/RightCharacterPlacePopup.h"
 #include "screens/character/RightCharacterRemovePopup.h"
 #include "tests/screens/RosterScreenFixture.h"
+#include "ui/popups/EscapePopupView.h"
 
 namespace ravenmark {
 namespace {
@@ -30,6 +31,40 @@ TEST_F(CharacterScreenTest, PlacedCharactersListFirstAndTheFirstIsSelected) {
     EXPECT_TRUE(Entry(1).selectMark->activeSelf());
     EXPECT_TRUE(Entry(1).placedMark->activeSelf());
     EXPECT_FALSE(Entry(4).placedMark->activeSelf());
+}
+
+// The back key puts away the panel on top of the character screen first; only the bare screen
+// offers to quit. A panel hidden by its own button leaves nothing behind for the key.
+TEST_F(CharacterScreenTest, TheBackKeyClosesAnOpenPanelBeforeOfferingToQuit) {
+    auto* quit = canvas->CreateChild("EscapePopupView")->AddComponent<EscapePopupView>();
+    Start();
+    EscapeSystem& escape = *EscapeSystem::Inst();
+    struct Case {
+        const char* panel;
+        std::function<void()> open;
+        GameObject* CharacterInfoView::*shown;
+    };
+    const Case cases[] = {
+        {"detailed stats", [this] { view->ButtonCharacterMoreStats(); }, &CharacterInfoView::moreStatsObj},
+        // The small tables' figures have no skills to tap: the card is shown as a tap shows it.
+        {"skill card", [this] { view->skillInfoObj->SetActive(!view->skillInfoObj->activeSelf()); },
+         &CharacterInfoView::skillInfoObj},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        c.open();
+        ASSERT_TRUE((view->*c.shown)->activeSelf());
+        escape.OnBackKeyReleased();
+        EXPECT_FALSE((view->*c.shown)->activeSelf());
+        EXPECT_FALSE(quit->IsActive());
+        c.open();  // shown again, then put away by its own button
+        ASSERT_TRUE((view->*c.shown)->activeSelf());
+        c.open();
+        EXPECT_FALSE((view->*c.shown)->activeSelf());
+        EXPECT_TRUE(escape.escapeActions.empty());
+    }
+    escape.OnBackKeyReleased();
+    EXPECT_TRUE(quit->IsActive());
 }
 
 TEST_F(CharacterScreenTest, ACharacterGrantedByAStageDropJoinsTheList) {

@@ -181,8 +181,8 @@ DESCRIPTIONS = {
     "아군 하나의 체력을 최대 체력의 60%만큼 회복합니다.": ("Restores 60% of max HP to one ally.", "味方1体のHPを最大HPの60%回復します。"),
     "적 전체에게 공격력 120%의 피해를 줍니다.": ("Deals 120% of attack as damage to all enemies.", "敵全体に攻撃力120%のダメージを与えます。"),
     "아군 전체의 속도를 2턴 동안 20% 높입니다.": ("Raises all allies' speed by 20% for 2 turns.", "味方全体の速度を2ターン20%上げます。"),
-    "아군 전체를 2턴 동안 보호합니다.": ("Protects all allies for 2 turns.", "味方全体を2ターン守ります。"),
-    "쓰러진 아군 하나를 체력 60%로 되살립니다.": ("Revives one fallen ally with 60% HP.", "倒れた味方1体をHP60%で蘇生します。"),
+    "아군 전체가 2턴 동안 받는 공격을 한 번 막아 냅니다.": ("For 2 turns, each ally blocks the next hit it takes.", "2ターンの間、味方全体が次に受ける攻撃を1回防ぎます。"),
+    "쓰러진 아군 하나를 체력 60%, 마나와 행동 게이지 50%로 되살립니다.": ("Revives one fallen ally with 60% HP, 50% mana and 50% action gauge.", "倒れた味方1体をHP60%、マナと行動ゲージ50%で蘇生します。"),
     "아군 전체의 체력과 마나를 모두 회복합니다.": ("Fully restores all allies' HP and mana.", "味方全体のHPとマナを全回復します。"),
 }
 

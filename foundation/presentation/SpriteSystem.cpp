@@ -23,6 +23,7 @@ void SpriteSystem::AddDefaultIcons() {
     uiIconAtlas.Add("exp");
     uiIconAtlas.Add("lock_on");
     uiIconAtlas.Add("lock_off");
+    uiIconAtlas.Add("Settings");
     for (const char* position : {"Dealer", "Debuffer", "Supporter", "Tanker", "Multi"})
         uiIconAtlas.Add(position);
 }

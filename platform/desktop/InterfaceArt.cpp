@@ -1,6 +1,7 @@
 #include "platform/desktop/InterfaceArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/desktop/TextPainter.h"
@@ -137,6 +138,21 @@ void Position(Painter& p, std::string_view role, const Frame2D& f, Color tint) {
     }
 }
 
+// A cog: a thick ring with eight square teeth around it.
+void Gear(Painter& p, const Frame2D& f, Color tint) {
+    const Color c = Tint(Color::White(), tint);
+    p.Ring(f.Sub(0, 0, 0.56f, 0.56f), 0.16f, c);
+    constexpr float kPi = 3.14159265f;
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const float a = tooth * kPi / 4, half = kPi / 16;
+        const auto at = [&](float angle, float r) { return Point{r * std::cos(angle), r * std::sin(angle)}; };
+        p.Polygon(
+            f,
+            {at(a - half, 0.25f), at(a - half * 0.8f, 0.4f), at(a + half * 0.8f, 0.4f), at(a + half, 0.25f)},
+            c);
+    }
+}
+
 Color ScrollColor(std::string_view name) {
     if (name.starts_with("Normal")) return {0.55f, 0.6f, 0.68f, 1};
     if (name.starts_with("Rare")) return {0.25f, 0.55f, 0.95f, 1};
@@ -151,6 +167,7 @@ bool Icon(Painter& p, TextPainter& text, std::string_view icon, const Frame2D& f
     if (icon == "RelicsStone") return Gem(p, f, {0.62f, 0.45f, 1.0f, 1}, tint), true;
     if (icon == "TransStone") return Gem(p, f, {0.3f, 0.88f, 0.85f, 1}, tint), true;
     if (icon.ends_with("Scroll")) return Scroll(p, f, ScrollColor(icon), tint), true;
+    if (icon == "Settings") return Gear(p, f, tint), true;
     if (icon == "lock_on" || icon == "lock_off") return Lock(p, f, tint, icon == "lock_off"), true;
     if (icon == "exp" || icon == "Exp") {
         p.Ellipse(f.Sub(0, 0, 0.86f, 0.86f), Tint({0.3f, 0.75f, 0.35f, 1}, tint));

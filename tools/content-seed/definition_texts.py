@@ -120,7 +120,7 @@ PIECES = {"검": ("Sword", "剣"), "갑옷": ("Armour", "鎧"), "반지": ("Ring
 # Korean description: (English, Japanese).
 DESCRIPTIONS = {
     "적 셋에게 번갈아 110% 피해를 줍니다.": ("Deals 110% damage to three enemies in turn.", "敵3体に順に110%のダメージを与えます。"),
-    "체력이 가장 낮은 아군을 회복하고 2턴 동안 보호합니다.": ("Heals the weakest ally and protects it for 2 turns.", "HPが最も低い味方を回復し、2ターン守ります。"),
+    "체력이 가장 낮은 아군을 회복하고, 2턴 동안 받는 공격을 두 번까지 막아 줍니다.": ("Heals the weakest ally and, for 2 turns, blocks up to two hits it takes.", "HPが最も低い味方を回復し、2ターンの間、受ける攻撃を2回まで防ぎます。"),
     "아군 하나를 회복하고 2턴 동안 회피율을 높입니다.": ("Heals one ally and raises its dodge for 2 turns.", "味方1体を回復し、2ターン回避率を上げます。"),
     "전투 시작 시 자신에게 보호를 겁니다.": ("At the start of battle, protects itself.", "戦闘開始時、自身に保護をかけます。"),
     "적 전체에게 100% 피해를 주고 마나 회복을 막습니다.": ("Deals 100% damage to all enemies and blocks mana recovery.", "敵全体に100%のダメージを与え、マナ回復を封じます。"),

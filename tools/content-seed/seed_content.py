@@ -371,7 +371,7 @@ def signature_skills():
                      skill("Prism_Blind_Glare", "눈부신 섬광", "적 하나의 정확도를 2턴 동안 30% 낮춥니다.", 20,
                            [show("Explosion", LIGHT), stat_change("Accuracy", ACCURACY, 30, debuff=True)],
                            icon="Fx:Debuff:LIGHT")]
-    k[(LIGHT, 2)] = [skill("Aura_Radiant_Shield", "빛의 보호막", "체력이 가장 낮은 아군을 회복하고 2턴 동안 보호합니다.", 25,
+    k[(LIGHT, 2)] = [skill("Aura_Radiant_Shield", "빛의 보호막", "체력이 가장 낮은 아군을 회복하고, 2턴 동안 받는 공격을 두 번까지 막아 줍니다.", 25,
                            [show("Shield", LIGHT), heal(100),
                             effect("BuffProtectEffectData", 0.35, maintainCount=2, effectMaintainObj="N_Protect",
                                    iconSprite="Fx:Shield")], target=1, auto=1, icon="Fx:Shield:LIGHT")]

@@ -3,11 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleScene.h"
 #include "battle/behaviours/BaseSkill.h"
-#include "foundation/presentation/ColorSystem.h"
-#include "foundation/presentation/ObjectPool.h"
-#include "foundation/presentation/SoundSystem.h"
+#include "bench/ShownField.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "player/UserInfoDatabase.h"
 #include "screens/battle/BattleFieldDisplay.h"
@@ -25,14 +22,9 @@ struct Field {
     std::vector<std::unique_ptr<GameData>> records;
 
     explicit Field(float hp) {
-        GameObject* services = engine.scene().CreateObject("Services");
-        services->AddComponent<ObjectPool>();
-        services->AddComponent<ColorSystem>();
-        services->AddComponent<SoundSystem>();
-        battle = BuildBattleScene(engine.scene());
-        display = BattleFieldDisplay::Build(*battle);
-        battle->rootView->SetActive(true);
-        engine.Run(1);
+        const ShownField field = BuildShownField(engine);
+        battle = field.battle;
+        display = field.display;
         UserInfoDatabase::Inst().autoBattle = true;
         stage.maximumTurn = 0;
         battle->curStageData = &stage;

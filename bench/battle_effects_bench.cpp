@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "battle/BattleScene.h"
 #include "battle/effects/DamageBurnEffectData.h"
-#include "foundation/presentation/ColorSystem.h"
-#include "foundation/presentation/ObjectPool.h"
-#include "foundation/presentation/SoundSystem.h"
+#include "bench/ShownField.h"
 #include "platform/headless/HeadlessEngine.h"
 #include "screens/battle/BattleFieldDisplay.h"
 
@@ -20,14 +17,9 @@ struct Field {
     BaseCharacter* target;
 
     Field() {
-        GameObject* services = engine.scene().CreateObject("Services");
-        services->AddComponent<ObjectPool>();
-        services->AddComponent<ColorSystem>();
-        services->AddComponent<SoundSystem>();
-        battle = BuildBattleScene(engine.scene());
-        display = BattleFieldDisplay::Build(*battle);
-        battle->rootView->SetActive(true);
-        engine.Run(1);
+        const ShownField field = BuildShownField(engine);
+        battle = field.battle;
+        display = field.display;
         attacker = Make(false);
         target = Make(true);
     }
